@@ -1,0 +1,41 @@
+#include "core/boxes.h"
+
+#include <fmt/core.h>
+
+#include "core/product.h"
+#include "host/text.h"
+#include "tui/window.h"
+
+namespace zebu {
+
+BoxAnswer PlainNotices::MessageBox4(std::string_view title, std::string_view line1, std::string_view line2,
+                                    std::string_view line3) {
+  if (!ui_.IsInteractive()) {
+    for (std::string_view line : {title, line1, line2, line3}) {
+      if (!line.empty()) terminal_.PrintError(fmt::format("{}\n", line));
+    }
+    return BoxAnswer::Other;
+  }
+  // The box grows to the right rather than cut a file name short.
+  const auto longest = static_cast<int>(std::max({line1.size(), line2.size(), line3.size()}));
+  Window box(ui_, {15, 6, std::clamp(16 + longest, 65, ui_.ScreenSize().columns), 10}, {std::string(title)});
+  box.Write(1, 1, line1);
+  box.Write(2, 1, line2);
+  box.Write(3, 1, line3);
+  const KeyWord key = ui_.WaitKey();
+  if (key == keys::Enter) return BoxAnswer::Enter;
+  return key == keys::Esc ? BoxAnswer::Esc : BoxAnswer::Other;
+}
+
+void ShowAbout(Ui& ui) {
+  Window box(ui, {22, 5, 58, 20}, {"About ZEBU by QZ9Y"});
+  box.Write(2, 1, fmt::format("     Product:      {}", kProductName));
+  box.Write(3, 1, fmt::format("     Version:      {}", Trim(kVersionText)));
+  box.Write(6, 6, "A logger for amateur-radio");
+  box.Write(7, 6, "RTTY contests.");
+  box.Write(10, 6, "Country list by");
+  box.Write(11, 6, "Jim Reisert, AD1C.");
+  ui.WaitKey();
+}
+
+}  // namespace zebu

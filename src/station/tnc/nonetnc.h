@@ -1,0 +1,17 @@
+#pragma once
+
+#include "station/tnc/tnc.h"
+
+namespace zebu {
+
+// No modem at all: what is sent shows in the receive window, in the transmit colour.
+class TNoneTnc : public TTnc {
+ public:
+  using TTnc::TTnc;
+
+  void SetTransmit(bool on) override { env_.notices.PutChar(on ? inband::kHighlight : inband::kNormal); }
+  void SendChar(char ch) override { env_.notices.PutChar(ch); }
+  std::optional<char> GetChar() override { return std::nullopt; }
+};
+
+}  // namespace zebu

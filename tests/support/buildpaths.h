@@ -1,0 +1,12 @@
+// Where the build put what the tests need.
+#pragma once
+
+#include <string>
+
+namespace zebu {
+
+std::string BinFolder();     // the built programs
+std::string ShareFolder();   // the files that come with them
+std::string SourceFolder();  // the top of the source tree
+
+}  // namespace zebu
