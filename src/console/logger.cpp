@@ -5,6 +5,7 @@
 #include "core/beep.h"
 #include "core/currentband.h"
 #include "core/failures.h"
+#include "core/helpers.h"
 #include "core/product.h"
 #include "host/text.h"
 #include "station/tnc/factory.h"
@@ -14,14 +15,6 @@ namespace {
 
 constexpr int kLowMemoryKb = 20;
 
-// [PROFILE] AutoCr, the column at which a received blank starts a new line, kept where the window can show
-// it.
-void ClampAutoCr(TSettingsFile& settings, int screen_columns) {
-  const int auto_cr = settings.GetByte("AutoCr", "PROFILE", screen_columns - 17);
-  if (auto_cr < 20) settings.SetString("AutoCr", "PROFILE", "20");
-  if (std::max(auto_cr, 20) > screen_columns - 13)
-    settings.SetString("AutoCr", "PROFILE", std::to_string(screen_columns - 13));
-}
 
 }  // namespace
 
