@@ -390,8 +390,9 @@ DecodedKey DecodeKey(std::string_view bytes, bool timed_out) {
   if (bytes[0] != kEsc) return PlainKey(bytes, timed_out);
   if (bytes.size() == 1) return timed_out ? DecodedKey{1, Key(keys::Esc)} : DecodedKey{};
   // A second Esc is a key of its own: Esc stops the transmitter, and no press of it may be lost.
-  if (bytes[1] == kEsc && (bytes.size() < 3 || (bytes[2] != '[' && bytes[2] != 'O'))) {
-    return {1, Key(keys::Esc)};
+  if (bytes[1] == kEsc) {
+    if (bytes.size() < 3 && !timed_out) return {};
+    if (bytes.size() < 3 || (bytes[2] != '[' && bytes[2] != 'O')) return {1, Key(keys::Esc)};
   }
   if (bytes[1] == '[' || bytes[1] == 'O') return EscapeSequence(bytes, timed_out);
   // Esc followed at once by another key: that key with Alt.
