@@ -1,0 +1,32 @@
+// Serial ports on termios2, which takes any baud rate. They are served by the program's one wait.
+#pragma once
+
+#include <vector>
+
+#include "host/linux/signals.h"
+#include "host/linux/watched.h"
+#include "host/serial.h"
+
+namespace zebu {
+
+class LinuxSerialPort;
+
+class LinuxSerialPorts final : public SerialPorts, public Watched {
+ public:
+  LinuxSerialPorts() = default;
+  LinuxSerialPorts(const LinuxSerialPorts&) = delete;
+  LinuxSerialPorts& operator=(const LinuxSerialPorts&) = delete;
+
+  std::string DefaultDevice(int number) const override;
+  std::unique_ptr<SerialPort> Open(const std::string& device, const LineSettings& line,
+                                   ModemLines lines) override;
+
+  Instant AddWatches(std::vector<pollfd>& fds) override;
+  bool Serve(std::span<const pollfd> fds) override;
+
+ private:
+  friend class LinuxSerialPort;
+  std::vector<LinuxSerialPort*> open_;
+};
+
+}  // namespace zebu
