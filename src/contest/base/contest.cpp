@@ -88,11 +88,9 @@ void TContest::PrepareQso(TQsoRecord& qso) {
   if (!env_.events.TimeStamped()) qso.SentTime = qso.Time;
   if (qso.SentSerial == 0) {
     if (settings.GetBool("Ser#ByBand", "CONTEST", false)) {
-      bool adjusted = false;
-      qso.SentSerial = static_cast<uint16_t>(env_.serials.NextByBand(qso.Band, QsoCount(), adjusted));
-      if (adjusted) env_.notices.ShowMessage("SERIAL NUMBER ADJUSTMENT MADE!");
+      qso.SentSerial = env_.serials.NextByBand(qso.Band, static_cast<uint32_t>(QsoCount()), env_.notices);
     } else {
-      qso.SentSerial = static_cast<uint16_t>(env_.serials.Next(qso.Band));
+      qso.SentSerial = env_.serials.Next(qso.Band);
     }
     env_.events.SerialTaken(qso.Band, qso.SentSerial);
   }

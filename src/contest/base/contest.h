@@ -14,7 +14,7 @@
 #include "contest/base/contestinfo.h"
 #include "contest/base/counters.h"
 #include "contest/base/entrylayout.h"
-#include "contest/base/serials.h"
+#include "contest/base/serialnumbers.h"
 #include "contest/mults/country.h"
 #include "contest/mults/dupetable.h"
 #include "core/clock.h"
@@ -89,7 +89,9 @@ class TContest {
   virtual MultiplierView DescribeMultiplier(const TQsoRecord& qso);
 
   CCountry& Countries() { return *country_; }
+  const CCountry& Countries() const { return *country_; }
   TDupeTable& Dupes() { return dupes_; }
+  const TDupeTable& Dupes() const { return dupes_; }
 
  protected:
   // --- What a contest type says. ---

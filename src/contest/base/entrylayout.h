@@ -25,7 +25,7 @@ enum class QsoField : uint8_t {
   MultFlags,  // the contest's text of the contact's multiplier flags; never typed
 };
 
-enum class FieldKind : uint8_t {
+enum class EntryKind : uint8_t {
   Text,
   Number,  // right-justified; `least` .. `most`
   ZeroPadded,  // a number shown with leading zeros
@@ -39,7 +39,7 @@ struct EntryField {
   int column;
   std::string_view picture;
   QsoField field;
-  FieldKind kind = FieldKind::Text;
+  EntryKind kind = EntryKind::Text;
   int least = 0;
   int most = 0;
 };

@@ -240,4 +240,6 @@ std::unique_ptr<CCountry> CreateCountryList(Files& files, std::string_view cty_n
   return std::make_unique<CCountry>(cty, pfx, trace);
 }
 
+void CCountry::ClearMarks() { std::ranges::fill(worked_, std::array<bool, kBands.size() + 1>{}); }
+
 }  // namespace zebu

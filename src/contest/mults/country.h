@@ -56,6 +56,8 @@ class CCountry {
   void UnmarkBand(int index, Band band);
   bool WorkedAnyBand(int index) const { return IsWorked(index, kAnyBand); }
   int CountOnBand(BandOrAny band) const;
+  // Forgets every mark, for a count from the first contact on.
+  void ClearMarks();
   // "*" for each band worked and "." for the others, 80 m first.
   std::string BandMarks(int index) const;
   // Looks the call up and marks its country; true when that is new on the band. An unknown call marks

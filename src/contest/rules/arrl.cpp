@@ -11,16 +11,16 @@ bool IsUsa(const TQsoRecord& qso) { return qso.Country == "W"; }
 bool IsCanada(const TQsoRecord& qso) { return qso.Country == "VE"; }
 
 constexpr std::array<EntryField, 10> kEntryFields = {{
-    {1, "XX", QsoField::Band, FieldKind::Choice},
-    {4, "hhmm", QsoField::Time, FieldKind::Time, 0, 86399},
+    {1, "XX", QsoField::Band, EntryKind::Choice},
+    {4, "hhmm", QsoField::Time, EntryKind::Time, 0, 86399},
     {9, "!!!!!!!!!!!!", QsoField::Call},
     {22, "!!!", QsoField::RecdQth},
-    {26, "9999", QsoField::RecdSerial, FieldKind::ZeroPadded, 0, 9999},
-    {31, "99", QsoField::RecdRs, FieldKind::Number, 0, 59},
-    {34, "9999", QsoField::SentSerial, FieldKind::ZeroPadded, 0, 9999},
-    {39, "!!!!!", QsoField::MultFlags, FieldKind::Protected},
-    {45, "999", QsoField::Points, FieldKind::Number, 0, 255},
-    {49, "X", QsoField::Dupe, FieldKind::YesNo},
+    {26, "9999", QsoField::RecdSerial, EntryKind::ZeroPadded, 0, 9999},
+    {31, "99", QsoField::RecdRs, EntryKind::Number, 0, 59},
+    {34, "9999", QsoField::SentSerial, EntryKind::ZeroPadded, 0, 9999},
+    {39, "!!!!!", QsoField::MultFlags, EntryKind::Protected},
+    {45, "999", QsoField::Points, EntryKind::Number, 0, 255},
+    {49, "X", QsoField::Dupe, EntryKind::YesNo},
 }};
 
 }  // namespace
@@ -70,10 +70,10 @@ void TArrlRoundupContest::ClearMults() {
 void TArrlRoundupContest::CountMults(TCounters& counters) const {
   for (Band band : kBands) {
     counters.Qths[band] = states_.Count(band) + provinces_.Count(band);
-    counters.Countries[band] = const_cast<TArrlRoundupContest*>(this)->Countries().CountOnBand(band);
+    counters.Countries[band] = Countries().CountOnBand(band);
   }
   counters.Qths.Total() = states_.Count(BandSlot::Any()) + provinces_.Count(BandSlot::Any());
-  counters.Countries.Total() = const_cast<TArrlRoundupContest*>(this)->Countries().CountOnBand(kAnyBand);
+  counters.Countries.Total() = Countries().CountOnBand(kAnyBand);
 }
 
 int64_t TArrlRoundupContest::ScoreOf(const TCounters& counters) const {
