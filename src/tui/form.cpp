@@ -307,7 +307,7 @@ void Form::Enter(int number, size_t position) {
   entered_text_ = field.text_;
   fresh_ = true;
   dirty_ = false;
-  position_ = std::min(position, field.text_.size());
+  position_ = std::min(field.cursor_at_end_ ? TextEnd() : position, field.text_.size());
   // Never on a fixed character of the picture.
   while (position_ < field.text_.size() && !field.Editable(position_)) ++position_;
   ShowCursor();
@@ -349,7 +349,7 @@ bool Form::Leave() {
 void Form::Move(int number, bool at_end) {
   if (number < 0 || !Leave()) return;
   Enter(number, 0);
-  if (at_end) position_ = TextEnd();
+  if (at_end) position_ = std::min(TextEnd(), Current()->text_.size() - 1);
   ShowCursor();
 }
 

@@ -48,6 +48,11 @@ class Field {
     zero_padded_ = right_justified_ = true;
     return *this;
   }
+  // For texts: the cursor goes after the text when the field is entered, rather than to its start.
+  Field& CursorAtEnd() {
+    cursor_at_end_ = true;
+    return *this;
+  }
   // For dates: the last one accepted.
   Field& Latest(DayNumber day) {
     latest_ = day;
@@ -91,6 +96,7 @@ class Field {
   bool protected_ = false;
   bool right_justified_ = false;
   bool zero_padded_ = false;
+  bool cursor_at_end_ = false;
   int64_t min_ = 0;
   int64_t max_ = 0;
   DayNumber latest_ = kNoDate;
