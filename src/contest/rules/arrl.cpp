@@ -35,6 +35,11 @@ void TArrlRoundupContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   if (IsCanada(qso)) qso.RecdQth = Cut(provinces_.ProvinceOfCall(qso.Call, {.w = &w_districts_}), kQthLength);
 }
 
+void TArrlRoundupContest::ExchangeEntered(TQsoRecord& qso) {
+  if (IsUsa(qso)) qso.RecdQth = Cut(TUsStateList::FixSpelling(qso.RecdQth), kQthLength);
+  if (IsCanada(qso)) qso.RecdQth = Cut(provinces_.FixText(qso.RecdQth), kQthLength);
+}
+
 void TArrlRoundupContest::CompleteExchange(TQsoRecord& qso) const {
   if (qso.RecdQth.empty()) qso.RecdQth = Cut(Dupes().LastExchange(Trim(qso.Call)), kQthLength);
 }

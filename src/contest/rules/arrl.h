@@ -14,6 +14,7 @@ class TArrlRoundupContest : public TContest {
 
   std::string_view ContestId() const override { return "ARRL"; }
   void CallEntered(std::string_view call, TQsoRecord& qso) override;
+  void ExchangeEntered(TQsoRecord& qso) override;
   void AnnounceMults(const TQsoRecord& qso) override;
   std::string MultFlagText(const TQsoRecord& qso) const override;
   EntryLayout EntryLines() const override;
