@@ -17,17 +17,10 @@ namespace {
 constexpr TimeOfDay kKeyStep{3};
 constexpr int32_t kSecondsPerDay = 86400;
 
-bool IsLiveQso(int32_t /*number*/, std::string_view bytes) { return DecodeQso(bytes).has_value(); }
-
-// The key under which a record's own date and time index it, read from its bytes even when the rest of it
-// does not decode.
-QsoKey RawKeyOf(std::string_view bytes) {
-  ByteReader in(bytes.substr(4));
-  const auto date = static_cast<DayNumber>(in.Get<uint16_t>());
-  return KeyOf(date, TimeOfDay(in.Get<int32_t>()));
-}
-
+// A record whose status word is 0 holds a contact, perhaps a damaged one; any other is free.
 bool IsStatusLive(std::string_view bytes) { return bytes.size() >= 2 && bytes[0] == 0 && bytes[1] == 0; }
+
+bool IsLiveRecord(int32_t /*number*/, std::string_view bytes) { return IsStatusLive(bytes); }
 
 bool IsToBeDeleted(const TQsoRecord& qso) { return qso.Call.empty() || qso.Call == "DELETE"; }
 
@@ -123,7 +116,7 @@ void TLogFile::OpenOrMake(Opening opening) {
   }
   if (!read_only_) TakeLock();
   const TDataSet::Opened opened =
-      data_->Open(files_, data_name, kQsoRecordSize, index_name, kKeyLength, read_only_, IsLiveQso);
+      data_->Open(files_, data_name, kQsoRecordSize, index_name, kKeyLength, read_only_, IsLiveRecord);
   if (opened == TDataSet::Opened::NoDataFile) throw RecFileError(data_->TaStatus(), data_name, 0);
   if (opening == Opening::ReIndexed) {
     SafeCopy(files_, trace_, data_name, LogFileName("BI2"), CopyOver::Yes);
@@ -142,34 +135,34 @@ void TLogFile::OpenOrMake(Opening opening) {
   ReIndex();
 }
 
+// Every record that holds no contact goes on the free chain, which is made anew, so that nothing is left
+// neither indexed nor free.
 int TLogFile::ReIndex() {
   TRecFile& data = data_->Data();
   TKeyIndex& index = data_->Index();
   data_->MakeIndex(files_, LogFileName("NDX"), kKeyLength);
-  const std::vector<int32_t> chain = data.FreeChain();
-  const std::set<int32_t> freed(chain.begin(), chain.end());
+  data.DropFreeChain();
+  std::vector<int32_t> unused;
   int indexed = 0;
   for (int32_t number = 1; number < data.RecordCount(); ++number) {
-    if (freed.contains(number)) continue;
     const std::string bytes = data.ReadRecord(number);
-    if (!IsStatusLive(bytes)) continue;
     const std::optional<TQsoRecord> qso = DecodeQso(bytes);
-    if (qso && qso->Call == "DELETE") {
-      data.FreeRecord(number);
+    if (!IsStatusLive(bytes) || (qso && qso->Call == "DELETE")) {
+      unused.push_back(number);
       continue;
     }
     if (!qso)
       trace_.TraceLine(fmt::format("ReIndex: record {} is damaged; it is kept but not shown", number));
     // The stored record keeps its time; only the key moves on until it is free.
-    QsoKey key = RawKeyOf(bytes);
-    const DayNumber date = static_cast<DayNumber>(ByteReader(bytes.substr(4)).Get<uint16_t>());
-    TimeOfDay time(ByteReader(bytes.substr(6)).Get<int32_t>());
-    while (!index.InsertKey(number, key)) {
+    ByteReader in(std::string_view(bytes).substr(4));
+    const auto date = static_cast<DayNumber>(in.Get<uint16_t>());
+    TimeOfDay time(in.Get<int32_t>());
+    for (QsoKey key = zebu::KeyOf(date, time); !index.InsertKey(number, key); key = zebu::KeyOf(date, time)) {
       time += kKeyStep;
-      key = zebu::KeyOf(date, time);
     }
     ++indexed;
   }
+  for (auto number = unused.rbegin(); number != unused.rend(); ++number) data.FreeRecord(*number);
   data_->Flush();
   trace_.TraceLine("Diskio: Auto Re-Index complete");
   return indexed;
@@ -316,7 +309,7 @@ std::optional<Contest> LogContestNumber(Files& files, const std::string& base_na
   if (!files.Exists(name)) return std::nullopt;
   TRecFile data;
   if (!data.Open(files, name, kQsoRecordSize, true)) return std::nullopt;
-  data.CheckFreeChain(IsLiveQso);
+  data.CheckFreeChain(IsLiveRecord);
   const std::vector<int32_t> chain = data.FreeChain();
   const std::set<int32_t> freed(chain.begin(), chain.end());
   for (int32_t number = 1; number < data.RecordCount(); ++number) {

@@ -27,12 +27,17 @@ TDataSet::Opened TDataSet::Open(Files& files, const std::string& data_name, size
     if (!index_.Open(files, index_name, key_length, false, read_only)) return Opened::NoIndex;
     const std::optional<std::vector<IndexEntry>> entries = index_.Check(data_.RecordCount());
     if (!entries || std::ssize(*entries) != data_.UsedRecordCount()) return Opened::IndexDamaged;
+    // The index must hold exactly the records in use: each once, and none from the free chain.
     const std::vector<int32_t> chain = data_.FreeChain();
-    std::set<int32_t> in_use;
-    for (const IndexEntry& entry : *entries) in_use.insert(entry.DataRef);
-    if (std::ssize(in_use) != std::ssize(*entries)) return Opened::IndexDamaged;
-    for (int32_t free : chain) {
-      if (in_use.contains(free)) return Opened::IndexDamaged;
+    const std::set<int32_t> freed(chain.begin(), chain.end());
+    std::set<int32_t> indexed;
+    for (const IndexEntry& entry : *entries) {
+      if (freed.contains(entry.DataRef) || !indexed.insert(entry.DataRef).second) return Opened::IndexDamaged;
+    }
+    for (int32_t number = 1; number < data_.RecordCount(); ++number) {
+      if (freed.contains(number)) continue;
+      const bool live = !is_live || is_live(number, data_.ReadRecord(number));
+      if (live != indexed.contains(number)) return Opened::IndexDamaged;
     }
   } catch (const RecFileError& error) {
     if (error.TaStatus() != tastatus::kIndexPageSize) throw;

@@ -23,14 +23,14 @@ class TDataSet {
     Ok,
     NoDataFile,    // TaStatus() says why
     NoIndex,       // the data file is open; the index must be made anew
-    IndexDamaged,  // the same: the index is not sound or does not hold every record in use
+    IndexDamaged,  // the same: the index is not sound, or does not hold exactly the records in use
   };
 
   // False when the data file cannot be made. The index is made without duplicates.
   bool Make(Files& files, const std::string& data_name, size_t record_size, const std::string& index_name,
             size_t key_length);
-  // Opens both and checks them against each other. A free chain that cannot be trusted is dropped; `is_live`
-  // tells a record in use, which no free chain may lead to.
+  // Opens both and checks them against each other. `is_live` tells a record in use: the free chain must not
+  // lead to one (else it is dropped), and the index must hold each of them and no other.
   Opened Open(Files& files, const std::string& data_name, size_t record_size, const std::string& index_name,
               size_t key_length, bool read_only = false, const TRecFile::LiveTest& is_live = {});
   // After NoIndex or IndexDamaged: an empty index in its place.
