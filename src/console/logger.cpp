@@ -181,9 +181,7 @@ void Logger::Run() {
   }
 }
 
-Instant Logger::NextDeadline() const {
-  return std::min({clock_due_, band_due_, TncDevice->NextPoll()});
-}
+Instant Logger::NextDeadline() const { return std::min({clock_due_, band_due_, TncDevice->NextPoll()}); }
 
 KeyEvent Logger::IdlePoll() {
   for (;;) {

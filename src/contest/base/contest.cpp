@@ -15,10 +15,10 @@ int Capacity(const TSettingsFile& settings) { return settings.GetInt("MaxQsos", 
 
 // The fields that scoring derives: when one of them changes, the record is written back.
 bool DerivedFieldsDiffer(const TQsoRecord& a, const TQsoRecord& b) {
-  return a.Contest != b.Contest || a.Call != b.Call || a.Country != b.Country || a.CountryMult != b.CountryMult ||
-         a.QthMult != b.QthMult || a.ZoneMult != b.ZoneMult || a.OtherMult != b.OtherMult ||
-         a.Points != b.Points || a.Dupe != b.Dupe || a.SentQth != b.SentQth || a.SentZone != b.SentZone ||
-         a.RecdZone != b.RecdZone;
+  return a.Contest != b.Contest || a.Call != b.Call || a.Country != b.Country ||
+         a.CountryMult != b.CountryMult || a.QthMult != b.QthMult || a.ZoneMult != b.ZoneMult ||
+         a.OtherMult != b.OtherMult || a.Points != b.Points || a.Dupe != b.Dupe || a.SentQth != b.SentQth ||
+         a.SentZone != b.SentZone || a.RecdZone != b.RecdZone;
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ TContest::TContest(const ContestEnvironment& environment, Contest number)
     : env_(environment), number_(number), dupes_(Capacity(environment.settings)) {
   env_.notices.PutString("\rLoading country and prefix files.");
   const bool reindex = env_.settings.GetBool("AutoReindex", "PROFILE", true);
-  log_ = std::make_unique<TLogFile>(env_.files, env_.trace, env_.notices, env_.log_base_name,
+  log_ = std::make_unique<TLogFile>(env_.files, env_.clock, env_.trace, env_.notices, env_.log_base_name,
                                     reindex ? TLogFile::Opening::ReIndexed : TLogFile::Opening::OpenOrCreate);
   LoadCountries(InfoOf(number)->country_files);
 }
@@ -55,10 +55,11 @@ int TContest::LoadData() {
   int count = 0;
   for (const StoredQso& stored : log_->ReadAll()) {
     if (trace_each)
-      env_.trace.TraceLine(fmt::format("LoadData: Callsign {} Ser#{}", stored.qso.Call, stored.qso.SentSerial));
+      env_.trace.TraceLine(
+          fmt::format("LoadData: Callsign {} Ser#{}", stored.qso.Call, stored.qso.SentSerial));
     const std::string call = Trim(stored.qso.Call);
     if (call.empty() || call == "DELETE") {
-      log_->DeleteQso(stored);
+      log_->DropQso(stored);
       continue;
     }
     if (++count >= capacity) throw FatalError::LogFull(capacity);
@@ -155,7 +156,9 @@ bool TContest::LogQso(TQsoRecord& qso, bool from_network) {
 }
 
 StoredQso TContest::EditQso(const StoredQso& stored, const TQsoRecord& edited) {
-  const StoredQso rewritten = log_->RewriteQso(stored, edited);
+  const std::optional<StoredQso> found = log_->RewriteQso(stored, edited);
+  if (!found) return stored;
+  const StoredQso& rewritten = *found;
   Forget(stored);
   Keep(rewritten);
   Rederive();
@@ -166,7 +169,7 @@ StoredQso TContest::EditQso(const StoredQso& stored, const TQsoRecord& edited) {
 }
 
 void TContest::DeleteQso(const StoredQso& stored) {
-  log_->DeleteQso(stored);
+  if (!log_->DeleteQso(stored)) return;
   Forget(stored);
   Rederive();
   Recount();
@@ -231,7 +234,9 @@ void TContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   if (const std::optional<TCountryRec> country = CountryOf(qso)) qso.Country = country->MainPrefix;
 }
 
-bool TContest::CallAllowed(const TQsoRecord& qso) const { return !dupes_.WorkedOnBand(Trim(qso.Call), qso.Band); }
+bool TContest::CallAllowed(const TQsoRecord& qso) const {
+  return !dupes_.WorkedOnBand(Trim(qso.Call), qso.Band);
+}
 
 MultiplierView TContest::DescribeMultiplier(const TQsoRecord& qso) {
   MultiplierView view;
