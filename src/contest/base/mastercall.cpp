@@ -1,6 +1,7 @@
 #include "contest/base/mastercall.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include <fmt/core.h>
@@ -35,17 +36,18 @@ TMasterList::TMasterList(std::string_view text) : loaded_(true) {
   }
   sorted_.resize(offsets_.size());
   for (uint32_t place = 0; place < sorted_.size(); ++place) sorted_[place] = place;
-  std::ranges::stable_sort(sorted_, {}, [this](uint32_t place) { return CallAt(place); });
+  std::ranges::sort(sorted_, {}, [this](uint32_t place) { return CallAt(place); });
 
   // Two passes over the pairs: count them, then place them.
   std::vector<uint32_t> counts(kClasses * kClasses + 1);
   auto each_pair = [this](uint32_t place, auto visit) {
     const std::string_view call = CallAt(place);
-    std::vector<size_t> seen;
+    std::array<size_t, kCallWidth> seen{};
+    size_t seen_count = 0;
     for (size_t at = 0; at + 1 < call.size(); ++at) {
       const size_t pair = PairOf(call[at], call[at + 1]);
-      if (std::ranges::find(seen, pair) != seen.end()) continue;
-      seen.push_back(pair);
+      if (std::find(seen.begin(), seen.begin() + seen_count, pair) != seen.begin() + seen_count) continue;
+      seen[seen_count++] = pair;
       visit(pair);
     }
   };
