@@ -152,6 +152,25 @@ TEST(LogFile, AMissingDamagedOrLaggingIndexIsRebuiltFromTheDataFile) {
   }
 }
 
+TEST(LogFile, AReaderWithoutAnIndexBuildsOneInMemoryAndWritesNothing) {
+  LogStation station;
+  {
+    auto log = station.Open();
+    log->AddQso(Qso("B1B", 2, 0));
+    log->AddQso(Qso("A1A", 1, 0));
+  }
+  station.disk.Remove("CQWW.NDX");
+  const std::string data = station.Bytes("CQWW.BIN");
+  {
+    auto log = station.Open(Opening::ReadOnly);
+    EXPECT_EQ(CallsOf(log->ReadAll()), (std::vector<std::string>{"A1A", "B1B"}));
+  }
+  EXPECT_FALSE(station.disk.Exists("CQWW.NDX"));
+  EXPECT_EQ(station.Bytes("CQWW.BIN"), data);
+  EXPECT_THROW(station.Open(Opening::ReadOnly)->AddQso(Qso("C1C", 3, 0)), RecFileError);
+  EXPECT_EQ(station.Bytes("CQWW.BIN"), data);
+}
+
 TEST(LogFile, DamagedRecordsAreKeptButNotShown) {
   LogStation station;
   TQsoRecord bad_band = Qso("BAD", 9, 0);
