@@ -221,6 +221,20 @@ TEST(LogFile, AFailedWriteIsFatalAndLeavesZebuErr) {
   EXPECT_THROW(log->AddQso(Qso("B1B", 1, 0)), RecFileError) << "the log is given up";
 }
 
+TEST(LogFile, ALogThatCannotBeMadeEndsTheProgramWithAFailure) {
+  LogStation station;
+  station.disk.FailEvery(FsOp::Open);
+  try {
+    station.Open();
+    FAIL();
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.ExitCode(), kExitFailure);
+  }
+  EXPECT_EQ(station.notices.boxes, std::vector<std::string>{"SEVERE ERROR: Unable to create the log file"});
+  station.disk.StopFailing();
+  EXPECT_THROW(station.Open(Opening::Existing), ProgramExit) << "there is no log";
+}
+
 TEST(LogFile, ADataFileOfAnotherRecordSizeIsAClearFatalError) {
   LogStation station;
   station.disk.SetFile("CQWW.BIN", EncodeHeader({.ItemSize = 20}, 20));
