@@ -126,28 +126,26 @@ void TLogFile::OpenOrMake(Opening opening) {
     trace_.TraceLine(fmt::format("Diskio: the index {} is {}; it is built anew", index_name,
                                  opened == TDataSet::Opened::NoIndex ? "missing" : "damaged"));
   }
-  if (read_only_) {
-    data_.reset();
-    throw ProgramExit(
-        kExitFailure,
-        fmt::format("The index {} must be rebuilt: open the log in ZEBU or TREEFIX first.", index_name));
-  }
   ReIndex();
 }
 
 // Every record that holds no contact goes on the free chain, which is made anew, so that nothing is left
-// neither indexed nor free.
+// neither indexed nor free. A log opened to be read only gets its index in memory and is not changed.
 int TLogFile::ReIndex() {
   TRecFile& data = data_->Data();
   TKeyIndex& index = data_->Index();
-  data_->MakeIndex(files_, LogFileName("NDX"), kKeyLength);
-  data.DropFreeChain();
+  if (read_only_) {
+    data_->MakeIndexInMemory(LogFileName("NDX"), kKeyLength);
+  } else {
+    data_->MakeIndex(files_, LogFileName("NDX"), kKeyLength);
+    data.DropFreeChain();
+  }
   std::vector<int32_t> unused;
   int indexed = 0;
   for (int32_t number = 1; number < data.RecordCount(); ++number) {
     const std::string bytes = data.ReadRecord(number);
     const std::optional<TQsoRecord> qso = DecodeQso(bytes);
-    if (!IsStatusLive(bytes) || (qso && qso->Call == "DELETE")) {
+    if (!IsStatusLive(bytes) || (qso && qso->Call == "DELETE" && !read_only_)) {
       unused.push_back(number);
       continue;
     }
@@ -162,6 +160,7 @@ int TLogFile::ReIndex() {
     }
     ++indexed;
   }
+  if (read_only_) return indexed;
   for (auto number = unused.rbegin(); number != unused.rend(); ++number) data.FreeRecord(*number);
   data_->Flush();
   trace_.TraceLine("Diskio: Auto Re-Index complete");

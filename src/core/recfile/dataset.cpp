@@ -50,6 +50,10 @@ void TDataSet::MakeIndex(Files& files, const std::string& index_name, size_t key
   index_.Create(files, index_name, key_length, false);
 }
 
+void TDataSet::MakeIndexInMemory(const std::string& index_name, size_t key_length) {
+  index_.CreateInMemory(index_name, key_length, false);
+}
+
 void TDataSet::Close() {
   index_.Close();
   data_.Close();

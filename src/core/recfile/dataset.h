@@ -33,8 +33,10 @@ class TDataSet {
   // lead to one (else it is dropped), and the index must hold each of them and no other.
   Opened Open(Files& files, const std::string& data_name, size_t record_size, const std::string& index_name,
               size_t key_length, bool read_only = false, const TRecFile::LiveTest& is_live = {});
-  // After NoIndex or IndexDamaged: an empty index in its place.
+  // After NoIndex or IndexDamaged: an empty index in its place, or only in memory for a data file that is
+  // read only.
   void MakeIndex(Files& files, const std::string& index_name, size_t key_length);
+  void MakeIndexInMemory(const std::string& index_name, size_t key_length);
   void Close();
   // Both files, data first: once this returns, everything written survives a power cut.
   void Flush();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <set>
 
+#include "core/recfile/memoryfile.h"
 #include "core/recfile/recfileerror.h"
 
 namespace zebu {
@@ -29,6 +30,18 @@ void TKeyIndex::Create(Files& files, const std::string& name, size_t key_length,
   read_only_ = false;
   slots_ = {};
   if (!file_.Create(files, name, PageRecordSize(key_length))) throw RecFileError(file_.TaStatus(), name, 0);
+  root_ = 0;
+  path_.clear();
+  ok_ = true;
+}
+
+void TKeyIndex::CreateInMemory(const std::string& name, size_t key_length, bool allow_duplicates) {
+  if (key_length > kMaxKeyLen) throw RecFileError(tastatus::kKeyTooLong, name, 0);
+  key_length_ = key_length;
+  allow_duplicates_ = allow_duplicates;
+  read_only_ = false;
+  slots_ = {};
+  file_.CreateOn(std::make_unique<MemoryFile>(), name, PageRecordSize(key_length));
   root_ = 0;
   path_.clear();
   ok_ = true;

@@ -26,6 +26,8 @@ class TKeyIndex {
 
   // A new, empty index; one that cannot be made is fatal. A key length above 12 is fatal (1002).
   void Create(Files& files, const std::string& name, size_t key_length, bool allow_duplicates);
+  // The same in memory, under a name for messages.
+  void CreateInMemory(const std::string& name, size_t key_length, bool allow_duplicates);
   // False when the file cannot be opened; another page size is fatal (1004).
   bool Open(Files& files, const std::string& name, size_t key_length, bool allow_duplicates,
             bool read_only = false);

@@ -58,6 +58,14 @@ bool TRecFile::Create(Files& files, const std::string& name, size_t item_size) {
     status_ = error.Code();
     return false;
   }
+  CreateOn(std::move(file_), name_, item_size);
+  Guarded(0, [&] { files.SyncName(name_); });
+  return true;
+}
+
+void TRecFile::CreateOn(std::unique_ptr<File> file, const std::string& name, size_t item_size) {
+  file_ = std::move(file);
+  name_ = Cut(name, kNameLength);
   status_ = 0;
   item_size_ = item_size;
   read_only_ = false;
@@ -65,8 +73,6 @@ bool TRecFile::Create(Files& files, const std::string& name, size_t item_size) {
   record_count_ = 1;
   Guarded(0, [&] { file_->WriteAt(0, EncodeHeader(header_, item_size_)); });
   Flush();
-  Guarded(0, [&] { files.SyncName(name_); });
-  return true;
 }
 
 bool TRecFile::Open(Files& files, const std::string& name, size_t item_size, bool read_only, int other_size) {

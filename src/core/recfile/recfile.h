@@ -39,6 +39,8 @@ class TRecFile {
 
   // False, with TaStatus() the host's code, when the file cannot be made; a bad size is fatal.
   bool Create(Files& files, const std::string& name, size_t item_size);
+  // The same on a file that is open already, such as one in memory.
+  void CreateOn(std::unique_ptr<File> file, const std::string& name, size_t item_size);
   // False, with TaStatus(), when the file cannot be opened. A header of another record size is fatal, with
   // the status `other_size`.
   bool Open(Files& files, const std::string& name, size_t item_size, bool read_only = false,

@@ -152,6 +152,25 @@ TEST(LogFile, AMissingDamagedOrLaggingIndexIsRebuiltFromTheDataFile) {
   }
 }
 
+TEST(LogFile, AReaderWithoutAnIndexBuildsOneInMemoryAndWritesNothing) {
+  LogStation station;
+  {
+    auto log = station.Open();
+    log->AddQso(Qso("B1B", 2, 0));
+    log->AddQso(Qso("A1A", 1, 0));
+  }
+  station.disk.Remove("CQWW.NDX");
+  const std::string data = station.Bytes("CQWW.BIN");
+  {
+    auto log = station.Open(Opening::ReadOnly);
+    EXPECT_EQ(CallsOf(log->ReadAll()), (std::vector<std::string>{"A1A", "B1B"}));
+  }
+  EXPECT_FALSE(station.disk.Exists("CQWW.NDX"));
+  EXPECT_EQ(station.Bytes("CQWW.BIN"), data);
+  EXPECT_THROW(station.Open(Opening::ReadOnly)->AddQso(Qso("C1C", 3, 0)), RecFileError);
+  EXPECT_EQ(station.Bytes("CQWW.BIN"), data);
+}
+
 TEST(LogFile, DamagedRecordsAreKeptButNotShown) {
   LogStation station;
   TQsoRecord bad_band = Qso("BAD", 9, 0);
@@ -200,6 +219,20 @@ TEST(LogFile, AFailedWriteIsFatalAndLeavesZebuErr) {
   EXPECT_EQ(station.notices.boxes, (std::vector<std::string>{"ZEBU I/O Error: 101 Disk write error",
                                                              "DISK IO ERROR: Disk write error"}));
   EXPECT_THROW(log->AddQso(Qso("B1B", 1, 0)), RecFileError) << "the log is given up";
+}
+
+TEST(LogFile, ALogThatCannotBeMadeEndsTheProgramWithAFailure) {
+  LogStation station;
+  station.disk.FailEvery(FsOp::Open);
+  try {
+    station.Open();
+    FAIL();
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.ExitCode(), kExitFailure);
+  }
+  EXPECT_EQ(station.notices.boxes, std::vector<std::string>{"SEVERE ERROR: Unable to create the log file"});
+  station.disk.StopFailing();
+  EXPECT_THROW(station.Open(Opening::Existing), ProgramExit) << "there is no log";
 }
 
 TEST(LogFile, ADataFileOfAnotherRecordSizeIsAClearFatalError) {
