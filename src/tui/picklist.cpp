@@ -28,8 +28,8 @@ class PickWindow {
     for (;;) {
       const KeyEvent event = keys();
       const KeyWord key = event.key;
-      if (key == keys::Enter) return current_;
-      if (key == keys::Esc || key == keys::RightClick) return std::nullopt;
+      if (SameKey(key, keys::Enter)) return current_;
+      if (SameKey(key, keys::Esc) || key == keys::RightClick) return std::nullopt;
       if (key == keys::LeftClick) {
         const Rect inside = window_.Inside();
         if (inside.Contains(event.at)) {
