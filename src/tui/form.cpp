@@ -407,6 +407,7 @@ void Form::Type(char ch) {
   ++position_;
   while (position_ < width && !field.Editable(position_)) ++position_;
   Changed();
+  if (position_ >= width && field.advance_when_full_) Move(NextEditable(current_, 1));
 }
 
 void Form::Step(int direction) {

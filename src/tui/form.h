@@ -53,6 +53,11 @@ class Field {
     cursor_at_end_ = true;
     return *this;
   }
+  // Moves on to the next field once the last place of this one has been typed.
+  Field& AdvanceWhenFull() {
+    advance_when_full_ = true;
+    return *this;
+  }
   // For dates: the last one accepted.
   Field& Latest(DayNumber day) {
     latest_ = day;
@@ -97,6 +102,7 @@ class Field {
   bool right_justified_ = false;
   bool zero_padded_ = false;
   bool cursor_at_end_ = false;
+  bool advance_when_full_ = false;
   int64_t min_ = 0;
   int64_t max_ = 0;
   DayNumber latest_ = kNoDate;

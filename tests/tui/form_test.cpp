@@ -79,6 +79,22 @@ TEST(Form, ACommandKeyTakesTheHalfTypedFieldWithIt) {
   EXPECT_EQ(f.form.CurrentField(), 0);
 }
 
+TEST(Form, AFullFieldCanMoveOnByItself) {
+  FormFixture f;
+  int zone = 0;
+  TimeOfDay time{};
+  f.form.AddNumber(1, 1, "99", zone, 0, 40).AdvanceWhenFull().ZeroPadded();
+  f.form.AddTime(1, 4, "hhmm", time);
+  f.terminal.PressText("51");  // refused, and typed afresh
+  f.terminal.PressText("120930");
+  f.terminal.Press(keys::Tab);
+  EXPECT_EQ(f.Run(), std::nullopt);
+  EXPECT_EQ(f.terminal.Bells(), 1);
+  EXPECT_EQ(zone, 12);
+  EXPECT_EQ(time.count(), 9 * 3600 + 30 * 60);
+  EXPECT_EQ(f.Shown(1, 1, 7), "12 0930");
+}
+
 TEST(Form, ARedrawLeavesTheFieldBeingTypedAlone) {
   FormFixture f;
   std::string call;
