@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include <fmt/core.h>
-
 #include "host/text.h"
 
 namespace zebu {
