@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include <fmt/core.h>
-
 #include "host/text.h"
 
 namespace zebu {
@@ -58,6 +56,26 @@ std::string Field::Blank() const {
   return blank;
 }
 
+Field& Field::RightJustified() {
+  right_justified_ = true;
+  return Relaid();
+}
+
+Field& Field::ZeroPadded() {
+  zero_padded_ = right_justified_ = true;
+  return Relaid();
+}
+
+Field& Field::Shown(int columns) {
+  shown_ = columns;
+  return Relaid();
+}
+
+Field& Field::Relaid() {
+  if (form_) form_->Relay(*this);
+  return *this;
+}
+
 void Field::Load() { text_ = Fit(load_(), picture_.size()); }
 
 bool Field::Store() {
@@ -79,7 +97,8 @@ Form::Form(Ui& ui, Window& window, KeyTable& keys, KeyHook key_hook)
       window_(window),
       keys_(keys),
       key_hook_(std::move(key_hook)),
-      colours_{ui.Colours().prompt, ui.Colours().field, ui.Colours().control} {}
+      colours_{ui.Colours().prompt, ui.Colours().field, ui.Colours().control},
+      window_text_attr_(window.CellAt(window.ToScreen(1, 1)).attr) {}
 
 void Form::AddPrompt(int row, int column, std::string text) {
   window_.Write(row, column, text, colours_.prompt);
@@ -87,6 +106,7 @@ void Form::AddPrompt(int row, int column, std::string text) {
 }
 
 Field& Form::Add(std::unique_ptr<Field> field) {
+  field->form_ = this;
   field->number_ = static_cast<int>(fields_.size());
   if (field->editable_.empty()) field->editable_.assign(field->picture_.size(), true);
   field->Load();
@@ -228,7 +248,7 @@ Field& Form::AddYesNo(int row, int column, bool& value, std::string letters) {
 int Form::FieldAt(Point at) const {
   for (const auto& field : fields_) {
     const Point start = window_.ToScreen(field->row_, field->column_);
-    if (at.row == start.row && at.column >= start.column && at.column < start.column + field->Width())
+    if (at.row == start.row && at.column >= start.column && at.column < start.column + field->ShownWidth())
       return field->number_;
   }
   return -1;
@@ -241,11 +261,20 @@ void Form::SetCurrentField(int number) {
 }
 
 void Form::DrawField(const Field& field) {
-  for (size_t i = 0; i < field.text_.size(); ++i) {
-    const char ch = field.text_[i];
+  const auto shown = static_cast<size_t>(field.ShownWidth());
+  for (size_t i = 0; i < shown; ++i) {
+    const size_t at = field.offset_ + i;
+    const char ch = at < field.text_.size() ? field.text_[at] : ' ';
     window_.Write(field.row_, field.column_ + static_cast<int>(i), {&ch, 1},
                   IsControl(ch) ? colours_.control : colours_.field);
   }
+}
+
+// Shows a field again after an option changed how it looks.
+void Form::Relay(Field& field) {
+  window_.Write(field.row_, field.column_, std::string(field.text_.size(), ' '), window_text_attr_);
+  if (field.number_ != current_ || !dirty_) field.Load();
+  DrawField(field);
 }
 
 void Form::Redraw() {
@@ -259,9 +288,19 @@ void Form::Redraw() {
 }
 
 void Form::ShowCursor() {
-  const Field* field = current_ >= 0 ? fields_[static_cast<size_t>(current_)].get() : nullptr;
+  Field* field = Current();
   if (!field) return;
-  window_.SetCursor(window_.ToScreen(field->row_, field->column_ + static_cast<int>(position_)));
+  // A field that shows less than it holds scrolls to keep the cursor in view.
+  const auto shown = static_cast<size_t>(field->ShownWidth());
+  const size_t old_offset = field->offset_;
+  if (shown < field->text_.size()) {
+    if (position_ < field->offset_) field->offset_ = position_;
+    if (position_ >= field->offset_ + shown)
+      field->offset_ = std::min(position_ - shown + 1, field->text_.size() - shown);
+  }
+  if (field->offset_ != old_offset) DrawField(*field);
+  window_.SetCursor(
+      window_.ToScreen(field->row_, field->column_ + static_cast<int>(position_ - field->offset_)));
 }
 
 int Form::NextEditable(int from, int step) const {
@@ -303,6 +342,7 @@ void Form::Enter(int number, size_t position) {
   current_ = number;
   Field& field = *Current();
   field.Load();
+  field.offset_ = 0;
   DrawField(field);
   entered_text_ = field.text_;
   fresh_ = true;
@@ -342,12 +382,15 @@ bool Form::Leave() {
     return false;
   }
   dirty_ = false;
+  field->offset_ = 0;
   Redraw();
   return true;
 }
 
 void Form::Move(int number, bool at_end) {
-  if (number < 0 || !Leave()) return;
+  if (number < 0 || number >= FieldCount()) return;
+  if (fields_[static_cast<size_t>(number)]->protected_) number = NextEditable(number, 1);
+  if (!Leave()) return;
   Enter(number, 0);
   if (at_end) position_ = std::min(TextEnd(), Current()->text_.size() - 1);
   ShowCursor();
@@ -407,6 +450,7 @@ void Form::Type(char ch) {
   ++position_;
   while (position_ < width && !field.Editable(position_)) ++position_;
   Changed();
+  if (position_ >= width && field.advance_when_full_) Move(NextEditable(current_, 1));
 }
 
 void Form::Step(int direction) {
@@ -505,8 +549,9 @@ void Form::Edit(EditCommand command) {
     case EditCommand::ToggleInsert: insert_ = !insert_; break;
     case EditCommand::Up: return Move(Nearest(-1));
     case EditCommand::Down: return Move(Nearest(1));
-    case EditCommand::NextField: return Move(NextEditable(current_, 1));
-    case EditCommand::PreviousField: return Move(NextEditable(current_, -1));
+    case EditCommand::NextField: return Move(field.next_ >= 0 ? field.next_ : NextEditable(current_, 1));
+    case EditCommand::PreviousField:
+      return Move(field.previous_ >= 0 ? field.previous_ : NextEditable(current_, -1));
     case EditCommand::FirstField: return Move(NextEditable(-1, 1));
     case EditCommand::LastField: return Move(NextEditable(0, -1));
     case EditCommand::NextChoice: return Step(1);
@@ -535,7 +580,7 @@ int Form::Run() {
           Enter(clicked, 0);
         }
         const int start = window_.ToScreen(Current()->row_, Current()->column_).column;
-        position_ = std::min(static_cast<size_t>(event.at.column - start), TextEnd());
+        position_ = std::min(Current()->offset_ + static_cast<size_t>(event.at.column - start), TextEnd());
         fresh_ = false;
         ShowCursor();
         continue;

@@ -1,6 +1,7 @@
 // Entry forms: fields laid out in a window, typed into and moved between, each bound to a value of its owner.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,17 +41,25 @@ class Field {
     return *this;
   }
   // For numbers: shown against the right edge, and filled with zeros there.
-  Field& RightJustified() {
-    right_justified_ = true;
-    return *this;
-  }
-  Field& ZeroPadded() {
-    zero_padded_ = right_justified_ = true;
-    return *this;
-  }
+  Field& RightJustified();
+  Field& ZeroPadded();
   // For texts: the cursor goes after the text when the field is entered, rather than to its start.
   Field& CursorAtEnd() {
     cursor_at_end_ = true;
+    return *this;
+  }
+  // Moves on to the next field once the last place of this one has been typed.
+  Field& AdvanceWhenFull() {
+    advance_when_full_ = true;
+    return *this;
+  }
+  // Shows only `columns` characters of a longer picture, and scrolls along as the cursor moves.
+  Field& Shown(int columns);
+  // Where the next-field and previous-field keys go from here, rather than to the neighbours in order:
+  // the exchange field of an entry row can lead back to its call field.
+  Field& Navigation(int next, int previous) {
+    next_ = next;
+    previous_ = previous;
     return *this;
   }
   // For dates: the last one accepted.
@@ -65,6 +74,8 @@ class Field {
   int Row() const { return row_; }
   int Column() const { return column_; }
   int Width() const { return static_cast<int>(text_.size()); }
+  // The columns that it takes on the screen.
+  int ShownWidth() const { return shown_ > 0 ? std::min(shown_, Width()) : Width(); }
   bool Protected() const { return protected_; }
 
   // The text as it stands in the field now, blanks at the end included.
@@ -81,7 +92,9 @@ class Field {
   void Load();
   bool Store();
   std::string Blank() const;
+  Field& Relaid();
 
+  Form* form_ = nullptr;
   int number_ = 0;
   FieldKind kind_ = FieldKind::Text;
   int row_ = 1;
@@ -97,6 +110,11 @@ class Field {
   bool right_justified_ = false;
   bool zero_padded_ = false;
   bool cursor_at_end_ = false;
+  bool advance_when_full_ = false;
+  int shown_ = 0;
+  size_t offset_ = 0;  // of the first character shown
+  int next_ = -1;
+  int previous_ = -1;
   int64_t min_ = 0;
   int64_t max_ = 0;
   DayNumber latest_ = kNoDate;
@@ -180,8 +198,10 @@ class Form {
     std::string text;
   };
 
+  friend class Field;
   Field& Add(std::unique_ptr<Field> field);
   void DrawField(const Field& field);
+  void Relay(Field& field);
   void ShowCursor();
   Field* Current() { return current_ >= 0 ? fields_[static_cast<size_t>(current_)].get() : nullptr; }
 
@@ -203,6 +223,7 @@ class Form {
   KeyTable& keys_;
   KeyHook key_hook_;
   FormColours colours_;
+  Attr window_text_attr_;
   std::vector<Prompt> prompts_;
   std::vector<std::unique_ptr<Field>> fields_;
   int current_ = -1;

@@ -61,6 +61,11 @@ constexpr KeyWord LeftClick{0xEF00}, RightClick{0xEE00};
 
 }  // namespace keys
 
+// Keys with a character are one key whatever their scan code: the keypad's Enter is Enter.
+constexpr bool SameKey(KeyWord a, KeyWord b) {
+  return CharOf(a) != 0 || CharOf(b) != 0 ? CharOf(a) == CharOf(b) : a == b;
+}
+
 constexpr bool IsClick(KeyWord key) { return key == keys::LeftClick || key == keys::RightClick; }
 
 }  // namespace zebu

@@ -32,9 +32,9 @@ bool AskYesNo(Window& window, const KeyHook& keys, Point at, std::string_view qu
     bool answer = false;
     if (ch == 'Y' || ch == 'N') {
       answer = ch == 'Y';
-    } else if (key == keys::Enter) {
+    } else if (SameKey(key, keys::Enter)) {
       answer = default_answer;
-    } else if (key == keys::Esc) {
+    } else if (SameKey(key, keys::Esc)) {
       answer = false;
     } else {
       continue;

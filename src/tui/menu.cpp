@@ -45,12 +45,12 @@ class MenuRun {
       Level& top = levels_.back();
       const bool on_bar = levels_.size() == 1;
       int chosen = -1;
-      if (key == keys::Esc || key == keys::RightClick) {
+      if (SameKey(key, keys::Esc) || key == keys::RightClick) {
         if (on_bar) return 0;
         levels_.pop_back();
       } else if (key == keys::LeftClick) {
         chosen = Click(event.at);
-      } else if (key == keys::Enter) {
+      } else if (SameKey(key, keys::Enter)) {
         chosen = Open();
       } else if ((key == keys::Left || key == keys::Right) && (on_bar || levels_.size() == 2)) {
         const bool was_open = !on_bar;

@@ -11,8 +11,9 @@ class PickWindow {
  public:
   PickWindow(Ui& ui, const PickRequest& request)
       : request_(request),
-        colours_(request.colours.value_or(PickColours{ui.Colours().window, ui.Colours().frame,
-                                                      ui.Colours().header, ui.Colours().highlight})),
+        colours_(
+            request.colours.value_or(PickColours{ui.Colours().window, ui.Colours().frame, ui.Colours().header,
+                                                 ui.Colours().highlight, ui.Colours().header})),
         window_(ui, request.place,
                 {.title = request.title,
                  .frame = kSingleFrame,
@@ -28,8 +29,8 @@ class PickWindow {
     for (;;) {
       const KeyEvent event = keys();
       const KeyWord key = event.key;
-      if (key == keys::Enter) return current_;
-      if (key == keys::Esc || key == keys::RightClick) return std::nullopt;
+      if (SameKey(key, keys::Enter)) return current_;
+      if (SameKey(key, keys::Esc) || key == keys::RightClick) return std::nullopt;
       if (key == keys::LeftClick) {
         const Rect inside = window_.Inside();
         if (inside.Contains(event.at)) {
@@ -86,7 +87,11 @@ class PickWindow {
     for (int row = 1; row <= rows; ++row) {
       const int item = top_ + row - 1;
       const std::string text = item < request_.count ? request_.item(item) : std::string();
-      window_.Write(row, 1, Fit(text, width), item == current_ ? colours_.selected : colours_.text);
+      const bool alternate = item < request_.count && request_.alternate && request_.alternate(item);
+      window_.Write(row, 1, Fit(text, width),
+                    item == current_ ? colours_.selected
+                    : alternate      ? colours_.alternate
+                                     : colours_.text);
     }
   }
 

@@ -17,6 +17,7 @@ struct PickColours {
   Attr frame;
   Attr title;
   Attr selected;
+  Attr alternate;  // items marked out by the owner
 };
 
 struct PickRequest {
@@ -24,6 +25,7 @@ struct PickRequest {
   std::string title;
   int count = 0;
   std::function<std::string(int)> item;  // the text of item 0 .. count - 1
+  std::function<bool(int)> alternate;    // which items to draw in the alternate colour
   int start = 0;                         // the item selected at first
   std::optional<PickColours> colours;    // the palette's when not given
 };

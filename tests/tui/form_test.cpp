@@ -79,6 +79,55 @@ TEST(Form, ACommandKeyTakesTheHalfTypedFieldWithIt) {
   EXPECT_EQ(f.form.CurrentField(), 0);
 }
 
+TEST(Form, AFullFieldCanMoveOnByItself) {
+  FormFixture f;
+  int zone = 0;
+  TimeOfDay time{};
+  f.form.AddNumber(1, 1, "99", zone, 0, 40).AdvanceWhenFull().ZeroPadded();
+  f.form.AddTime(1, 4, "hhmm", time);
+  f.terminal.PressText("51");  // refused, and typed afresh
+  f.terminal.PressText("120930");
+  f.terminal.Press(keys::Tab);
+  EXPECT_EQ(f.Run(), std::nullopt);
+  EXPECT_EQ(f.terminal.Bells(), 1);
+  EXPECT_EQ(zone, 12);
+  EXPECT_EQ(time.count(), 9 * 3600 + 30 * 60);
+  EXPECT_EQ(f.Shown(1, 1, 7), "12 0930");
+}
+
+TEST(Form, ALongFieldScrollsWithinTheColumnsItShows) {
+  FormFixture f;
+  std::string message(30, 'A');
+  std::string after;
+  f.form.AddText(1, 1, std::string(40, '!'), message).Shown(10);
+  f.form.AddText(1, 12, "XXX", after);
+  EXPECT_EQ(f.Shown(1, 1, 14), "AAAAAAAAAA    ");
+  f.terminal.Press(keys::End);
+  f.terminal.PressText("bc");
+  f.terminal.Click(f.window.ToScreen(1, 5));
+  f.terminal.PressText("d");
+  EXPECT_EQ(f.Run(), std::nullopt);
+  EXPECT_EQ(f.Shown(1, 1, 10), "AAAADAAABC");
+  EXPECT_EQ(f.terminal.Cursor(), f.window.ToScreen(1, 6));
+  EXPECT_EQ(f.form.FieldAt(f.window.ToScreen(1, 11)), -1);
+}
+
+TEST(Form, AFieldCanSayWhereTheNextAndPreviousKeysLead) {
+  FormFixture f;
+  std::string band, time, call, serial;
+  f.form.AddText(1, 1, "XX", band);
+  f.form.AddText(1, 4, "XXXX", time);
+  f.form.AddText(1, 9, "XXXXXXXXXXXX", call);
+  f.form.AddText(1, 22, "XXXX", serial).Navigation(2, 2);
+  f.form.SetCurrentField(3);
+  f.terminal.PressText("12");
+  f.terminal.Press(keys::Enter);
+  f.terminal.PressText("K1");
+  EXPECT_EQ(f.Run(), std::nullopt);
+  EXPECT_EQ(f.form.CurrentField(), 2);
+  EXPECT_EQ(serial, "12");
+}
+
 TEST(Form, ARedrawLeavesTheFieldBeingTypedAlone) {
   FormFixture f;
   std::string call;

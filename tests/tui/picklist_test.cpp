@@ -66,6 +66,12 @@ TEST(PickList, ShowsAWindowfulAroundTheSelection) {
   EXPECT_EQ(f.terminal.TextAt({10, 21}, 20), "Odd line 13         ");
   EXPECT_EQ(f.terminal.CellAt({10, 21}).attr, f.ui.Colours().highlight);
   EXPECT_EQ(f.terminal.CellAt({9, 21}).attr, f.ui.Colours().window);
+
+  request.alternate = [](int item) { return item % 2 == 0; };
+  f.terminal.Press(keys::Esc);
+  f.Pick(request);
+  EXPECT_EQ(f.terminal.CellAt({8, 21}).attr, f.ui.Colours().header);  // item 10
+  EXPECT_EQ(f.terminal.CellAt({9, 21}).attr, f.ui.Colours().window);
 }
 
 TEST(PickList, TheMousePicksScrollsAndCancels) {
