@@ -1,0 +1,91 @@
+#include "support/teststation.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "contest/base/factory.h"
+#include "support/buildpaths.h"
+
+namespace zebu {
+namespace {
+
+std::string ReadShipped(const std::string& name) {
+  std::ifstream file(ShareFolder() + "/" + name, std::ios::binary);
+  if (!file) throw std::runtime_error("the build has not made " + name);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace
+
+TestStation::TestStation(zebu::Contest contest, std::string_view own_call, std::string_view own_qth)
+    : number_(contest) {
+  for (const char* name : {"ARRL.CTY", "ARRL.PFX", "CQWW.CTY", "CQWW.PFX"})
+    disk_.SetFile(std::string("/shipped/") + name, ReadShipped(name));
+  settings_.SetStrings("PROFILE", {{"Call", std::string(own_call)},
+                                   {"Qth", std::string(own_qth)},
+                                   {"Advice", "False"},
+                                   {"MaxQsos", "10000"}});
+  Start();
+}
+
+void TestStation::Start() {
+  contest_ = ContestFactory({.settings = settings_,
+                             .files = files_,
+                             .clock = clock_,
+                             .trace = trace_,
+                             .notices = notices_,
+                             .ui = ui_,
+                             .events = events_,
+                             .serials = serials_,
+                             .log_base_name = "TEST"},
+                            number_);
+  if (!contest_) throw std::logic_error("no such contest");
+  contest_->LoadData();
+}
+
+void TestStation::Restart() {
+  contest_.reset();
+  serials_ = {};
+  Start();
+}
+
+namespace {
+
+TQsoRecord RecordOf(const Exchange& exchange, TQsoRecord qso) {
+  qso.Call = exchange.call;
+  qso.RecdQth = exchange.qth;
+  qso.Band = exchange.band;
+  qso.RecdSerial = exchange.serial;
+  qso.RecdZone = exchange.zone;
+  qso.Comments = exchange.comments;
+  return qso;
+}
+
+}  // namespace
+
+StoredQso TestStation::Log(const Exchange& exchange) {
+  timer_.Advance(std::chrono::minutes(1));
+  TQsoRecord qso = RecordOf(exchange, {});
+  qso.RecdRs = 59;
+  if (!contest_->LogQso(qso)) throw std::logic_error("the contest refused " + exchange.call);
+  return events_.stored_.back();
+}
+
+StoredQso TestStation::Edit(const StoredQso& stored, const Exchange& exchange) {
+  return contest_->EditQso(stored, RecordOf(exchange, stored.qso));
+}
+
+void TestStation::Delete(const StoredQso& stored) { contest_->DeleteQso(stored); }
+
+StoredQso TestStation::Contact(std::string_view call) const {
+  const std::vector<StoredQso> contacts = contest_->Contacts();
+  for (auto it = contacts.rbegin(); it != contacts.rend(); ++it) {
+    if (it->qso.Call == call) return *it;
+  }
+  throw std::logic_error("no contact with " + std::string(call));
+}
+
+}  // namespace zebu

@@ -1,0 +1,94 @@
+// A whole contest station on fake hardware: the contest of a number over a log on a fake disk, with the
+// country files that come with the program. Tests log, edit and delete through the front door and restart.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contest/base/contest.h"
+#include "support/fakefilesystem.h"
+#include "support/faketerminal.h"
+#include "support/faketimer.h"
+
+namespace zebu {
+
+// What the contest tells the console, kept for the test to look at.
+class RecordingEvents : public ContestEvents {
+ public:
+  void Stored(const StoredQso& stored, bool /*from_network*/) override { stored_.push_back(stored); }
+  void Changed(const StoredQso& /*before*/, const StoredQso& after) override { changed_.push_back(after); }
+  void Deleted(const StoredQso& stored) override { deleted_.push_back(stored); }
+  void SerialTaken(Band /*band*/, int /*serial*/) override {}
+  std::optional<Band> RadioBand() override { return std::nullopt; }
+  bool TimeStamped() const override { return false; }
+
+  std::vector<StoredQso> stored_, changed_, deleted_;
+};
+
+class QuietNotices : public Notices {
+ public:
+  void PutString(std::string_view text) override { running_text += text; }
+  void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+  std::string Prompt(std::string_view /*question*/) override { return {}; }
+  BoxAnswer MessageBox4(std::string_view title, std::string_view, std::string_view,
+                        std::string_view) override {
+    messages.emplace_back(title);
+    return BoxAnswer::Enter;
+  }
+  void IoFailed(const IoError& error) override { throw error; }
+
+  std::string running_text;
+  std::vector<std::string> messages;
+};
+
+// What a test says of a contact; the rest is as the operator would leave it.
+struct Exchange {
+  std::string call;
+  std::string qth;
+  Band band = Band::M20;
+  uint16_t serial = 0;
+  uint8_t zone = 0;
+  std::string comments;
+};
+
+class TestStation {
+ public:
+  // Starts the contest on an empty log. The exchange advisor is off, so no box waits for a key.
+  explicit TestStation(Contest contest, std::string_view own_call = "W9XYZ", std::string_view own_qth = "IL");
+
+  TContest& Rules() { return *contest_; }
+  TSettingsFile& Settings() { return settings_; }
+  FakeFileSystem& Disk() { return disk_; }
+  FakeTimer& Timer() { return timer_; }
+
+  // Logs a contact a minute after the last one; gives it as stored.
+  StoredQso Log(const Exchange& exchange);
+  StoredQso Edit(const StoredQso& stored, const Exchange& exchange);
+  void Delete(const StoredQso& stored);
+  // The contact of a call, the latest one logged with it.
+  StoredQso Contact(std::string_view call) const;
+  int64_t Score() const { return contest_->Score(); }
+
+  // Closes the contest and starts it again on the same log, as at the next start of the program.
+  void Restart();
+
+ private:
+  void Start();
+
+  zebu::Contest number_;
+  FakeFileSystem disk_;
+  Files files_{disk_};
+  TSettingsFile settings_{files_, "ZEBU.INI"};
+  FakeTimer timer_;
+  FakeTerminal terminal_;
+  Ui ui_{terminal_, timer_};
+  TUtcClock clock_{timer_, settings_};
+  Trace trace_{files_, clock_, settings_};
+  QuietNotices notices_;
+  RecordingEvents events_;
+  TSerialNumbers serials_;
+  std::unique_ptr<TContest> contest_;
+};
+
+}  // namespace zebu
