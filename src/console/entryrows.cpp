@@ -111,7 +111,10 @@ void TRecentQsos::AddRowFields(int row) {
             });
         break;
     }
-    if (row != 0) continue;
+    if (row != 0) {
+      field->HiddenWhen([this, row] { return !saved_[static_cast<size_t>(row)].has_value(); });
+      continue;
+    }
     if (entry.field == QsoField::Call && hooks_.call_exit) {
       field->OnExit([this](Field& exited) {
         hooks_.call_exit(exited);

@@ -138,8 +138,10 @@ void SetMyInformation(Ui& ui, TSettingsFile& settings) {
   KeyTable keys = KeyTable::Editing();
   Form form(ui, window, keys, WaitForKeys(ui));
   form.SetColours(ColoursOf(ui));
-  form.AddPrompt(1, 3, "Usual RST   9");
+  // The tone digit stands after the field, so that the operator sees the whole report.
+  form.AddPrompt(1, 3, "Usual RST");
   form.AddNumber(1, 14, "99", usual_rst, 11, 59);
+  form.AddPrompt(1, 16, "9");
   form.AddPrompt(2, 3, "My Age");
   form.AddText(2, 14, "99", age);
   form.AddPrompt(3, 3, "My QTH");

@@ -262,9 +262,10 @@ void Form::SetCurrentField(int number) {
 
 void Form::DrawField(const Field& field) {
   const auto shown = static_cast<size_t>(field.ShownWidth());
+  const bool hidden = field.Hidden();
   for (size_t i = 0; i < shown; ++i) {
     const size_t at = field.offset_ + i;
-    const char ch = at < field.text_.size() ? field.text_[at] : ' ';
+    const char ch = !hidden && at < field.text_.size() ? field.text_[at] : ' ';
     window_.Write(field.row_, field.column_ + static_cast<int>(i), {&ch, 1},
                   IsControl(ch) ? colours_.control : colours_.field);
   }
@@ -307,7 +308,7 @@ int Form::NextEditable(int from, int step) const {
   const int count = FieldCount();
   for (int i = 1; i <= count; ++i) {
     const int number = ((from + step * i) % count + count) % count;
-    if (!fields_[static_cast<size_t>(number)]->protected_) return number;
+    if (!fields_[static_cast<size_t>(number)]->Protected()) return number;
   }
   return -1;
 }
@@ -320,7 +321,7 @@ int Form::Nearest(int direction) const {
   int best_column_distance = 0;
   for (const auto& field : fields_) {
     const int row_distance = (field->row_ - here.row_) * direction;
-    if (field->protected_ || row_distance <= 0) continue;
+    if (field->Protected() || row_distance <= 0) continue;
     const int column_distance = std::abs(field->column_ - here.column_);
     if (best < 0 || row_distance < best_row_distance ||
         (row_distance == best_row_distance && column_distance < best_column_distance)) {
@@ -389,7 +390,7 @@ bool Form::Leave() {
 
 void Form::Move(int number, bool at_end) {
   if (number < 0 || number >= FieldCount()) return;
-  if (fields_[static_cast<size_t>(number)]->protected_) number = NextEditable(number, 1);
+  if (fields_[static_cast<size_t>(number)]->Protected()) number = NextEditable(number, 1);
   if (!Leave()) return;
   Enter(number, 0);
   if (at_end) position_ = std::min(TextEnd(), Current()->text_.size() - 1);
@@ -563,7 +564,7 @@ void Form::Edit(EditCommand command) {
 }
 
 int Form::Run() {
-  if (current_ < 0 || current_ >= FieldCount() || fields_[static_cast<size_t>(current_)]->protected_)
+  if (current_ < 0 || current_ >= FieldCount() || fields_[static_cast<size_t>(current_)]->Protected())
     current_ = NextEditable(FieldCount() - 1, 1);
   Redraw();
   if (current_ >= 0) Enter(current_, 0);
@@ -574,7 +575,7 @@ int Form::Run() {
     if (IsClick(event.key)) {
       clicked_at_ = event.at;
       const int clicked = FieldAt(event.at);
-      if (clicked >= 0 && !fields_[static_cast<size_t>(clicked)]->protected_) {
+      if (clicked >= 0 && !fields_[static_cast<size_t>(clicked)]->Protected()) {
         if (clicked != current_) {
           if (!Leave()) continue;
           Enter(clicked, 0);

@@ -34,6 +34,11 @@ class Field {
     protected_ = on;
     return *this;
   }
+  // While `hidden` holds, the field shows blanks and is never entered: a row of a table with nothing in it.
+  Field& HiddenWhen(std::function<bool()> hidden) {
+    hidden_ = std::move(hidden);
+    return *this;
+  }
   // Called when the operator leaves the field, after its value was stored. It may change the field (SetText)
   // or any value of the form, which is then shown again; false keeps the operator in the field.
   Field& OnExit(std::function<bool(Field&)> hook) {
@@ -76,7 +81,8 @@ class Field {
   int Width() const { return static_cast<int>(text_.size()); }
   // The columns that it takes on the screen.
   int ShownWidth() const { return shown_ > 0 ? std::min(shown_, Width()) : Width(); }
-  bool Protected() const { return protected_; }
+  bool Protected() const { return protected_ || Hidden(); }
+  bool Hidden() const { return hidden_ && hidden_(); }
 
   // The text as it stands in the field now, blanks at the end included.
   const std::string& Text() const { return text_; }
@@ -107,6 +113,7 @@ class Field {
   ChoiceStep step_;
   std::function<bool(Field&)> exit_hook_;
   bool protected_ = false;
+  std::function<bool()> hidden_;
   bool right_justified_ = false;
   bool zero_padded_ = false;
   bool cursor_at_end_ = false;
