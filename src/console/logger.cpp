@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "console/editqso.h"
+#include "console/keyhelp.h"
+#include "console/notes.h"
 #include "console/worksheet.h"
 #include "contest/base/factory.h"
 #include "core/beep.h"
@@ -51,6 +54,7 @@ Logger::Logger(Runtime& runtime, const Arguments& arguments)
 
 Logger::~Logger() {
   if (RecentQsos) RecentQsos->EditCheck();
+  backups_.reset();
   RecentQsos.reset();
   TncDevice.reset();
   CurrentContest.reset();
@@ -83,7 +87,7 @@ void Logger::StartUp() {
   }
   RecentQsos = std::make_unique<TRecentQsos>(
       ui_, main_screen_.EntryArea(), key_map_, *CurrentContest, Settings,
-      TRecentQsos::Hooks{.call_exit = [this](Field& field) { CallFieldExit(field); },
+      TRecentQsos::Hooks{.call_exit = [this](Field& field) { return CallFieldExit(field); },
                          .exchange_exit = [this](Field& field) { ExchangeFieldExit(field); }});
   RecentQsos->EntryForm().SetKeyHook([this] { return IdlePoll(); });
   SetOwnCall();
@@ -93,6 +97,9 @@ void Logger::StartUp() {
   const int loaded = CurrentContest->LoadData();
   RxWin.PutString(fmt::format("\r{} QSOs loaded.", loaded));
   RecentQsos->LoadLast();
+  backups_ = std::make_unique<LogBackups>(ui_, runtime_.files, Settings, runtime_.trace, notices_,
+                                          CurrentContest->Log(), log_name);
+  word_capture_ = std::make_unique<WordCapture>(ContestNumber, Settings, runtime_.trace);
   SetMyInformation(ui_, Settings);
 
   runtime_.trace.TraceLine(fmt::format("Exact Version: {}", kVersionText));
@@ -168,8 +175,8 @@ void Logger::BuildKeyMap() {
 
 void Logger::Run() {
   Form& form = RecentQsos->EntryForm();
-  const bool space_tab = Settings.GetBool("SpaceTab", "PROFILE", false);
   while (!ExitRequested) {
+    const bool space_tab = Settings.GetBool("SpaceTab", "PROFILE", false);
     Editing = true;
     if (space_tab) key_map_.Bind(EditCommand::NextField, keys::Space);
     const int command = form.Run();
@@ -196,6 +203,7 @@ KeyEvent Logger::IdlePoll() {
     ClockTick();
     if (!TncDevice->Transmitting()) {
       BandPoll();
+      backups_->AutoSaveCheck(TncDevice->Transmitting(), UtcClock.Local());
       MsgWin.Age();
     }
     ReceiveOne();
@@ -262,6 +270,19 @@ void Logger::DoCommand(Command command) {
     case Command::ToggleTransmit: TncDevice->ToggleTransmit(); break;
     case Command::TogglePolarity: TncDevice->ToggleNormal(); break;
     case Command::TncSetup: TncDevice->Configure(); break;
+    case Command::KeyHelp: KeyHelp(ui_, PlainKeys(), ContestNumber); break;
+    case Command::AddNote: AddNote(); break;
+    case Command::EditQso: EditQso(); break;
+    case Command::LeftClick:
+    case Command::RightClick:
+      MouseCommand(command == Command::LeftClick ? keys::LeftClick : keys::RightClick,
+                   RecentQsos->EntryForm().ClickedAt());
+      break;
+    case Command::Menu: MenuCommand(); break;
+    case Command::SimilarCalls: PickCall(false); break;
+    case Command::SuperCheckPartial: PickCall(true); break;
+    case Command::BandDown: StepBand(-1); break;
+    case Command::BandUp: StepBand(1); break;
     default: break;
   }
 }
@@ -282,17 +303,48 @@ void Logger::WipeQso() {
   RecentQsos->Redraw();
 }
 
-void Logger::CallFieldExit(Field& field) {
-  if (RecentQsos->CurrentRow() != 0) return;
-  const std::string text = Cut(Trim(field.Text()), kCallLength);
-  if (text.empty()) return;
+bool Logger::CallFieldExit(Field& field) {
+  if (RecentQsos->CurrentRow() != 0) return true;
+  std::string text = field.Text();
+  if (DoCallCommand(text, Settings, Keywords())) {
+    field.SetText("");
+    RecentQsos->Row0().Call.clear();
+    RecentQsos->Redraw();
+    return false;
+  }
+  text = Cut(Trim(text), kCallLength);
+  // A call taken by a click has been looked up already.
+  if (!ClickedCall.empty() && text == ClickedCall) {
+    ClickedCall.clear();
+    return true;
+  }
+  ClickedCall.clear();
+  if (text.empty()) return true;
+  EnterCall(text);
+  field.SetText(RecentQsos->Row0().Call);
+  return true;
+}
+
+void Logger::EnterCall(const std::string& call) {
   TQsoRecord& row0 = RecentQsos->Row0();
-  row0.Call = text;
-  if (Settings.GetBool("PutMsgs", "Profile", true) && CurrentContest->Dupes().WorkedOnBand(text, row0.Band))
+  row0.Call = call;
+  if (Settings.GetBool("PutMsgs", "Profile", true) && CurrentContest->Dupes().WorkedOnBand(call, row0.Band))
     RxWin.PutString("\x07\x19-DUPE \x1A");
-  CurrentContest->CallEntered(text, row0);
-  field.SetText(row0.Call);
+  CurrentContest->CallEntered(call, row0);
   RecentQsos->Redraw();
+}
+
+void Logger::EditQso() {
+  const Band band = RecentQsos->Row0().Band;
+  EditQsoScreen(ui_, key_map_, PlainKeys(), *CurrentContest).Run();
+  RecentQsos->LoadLast();
+  RecentQsos->Row0().Band = band;
+  RecentQsos->Redraw();
+}
+
+void Logger::AddNote() {
+  zebu::AddNote(MsgWin, runtime_.files, UtcClock, runtime_.trace, command_line_.log_base_name + ".NOT",
+                RecentQsos->Row0().Band);
 }
 
 void Logger::ExchangeFieldExit(Field& field) {

@@ -5,13 +5,17 @@
 #include <memory>
 #include <optional>
 
+#include "console/backups.h"
 #include "console/commandline.h"
 #include "console/commands.h"
 #include "console/entryrows.h"
+#include "console/keywords.h"
 #include "console/loggernotices.h"
+#include "console/mainmenu.h"
 #include "console/mainscreen.h"
 #include "console/msgwin.h"
 #include "console/rxwin.h"
+#include "console/wordcapture.h"
 #include "contest/base/contest.h"
 #include "core/colours.h"
 #include "core/runtime.h"
@@ -52,7 +56,21 @@ class Logger : private ContestEvents {
   void ShowWorkSheet();
   void LogRow0();
   void WipeQso();
-  void CallFieldExit(Field& field);
+  // False when a keyword was carried out: the cursor stays in the emptied call field.
+  bool CallFieldExit(Field& field);
+  // Puts a call into row 0 as if it had been typed.
+  void EnterCall(const std::string& call);
+  void EditQso();
+  void AddNote();
+  void WriteReports();
+  KeywordActions Keywords();
+  MenuObjects AvailableObjects() const;
+  void MenuCommand();
+  void MouseCommand(KeyWord button, Point at);
+  void CaptureWord(KeyWord button, Point at);
+  void PickCall(bool with_master_list);
+  void StepBand(int direction);
+  KeyHook PlainKeys() { return WaitForKeys(ui_); }
   void ExchangeFieldExit(Field& field);
   void DrawKeyBar();
 
@@ -82,12 +100,15 @@ class Logger : private ContestEvents {
   KeyTable key_map_;
   std::unique_ptr<TContest> CurrentContest;
   std::unique_ptr<TRecentQsos> RecentQsos;
+  std::unique_ptr<LogBackups> backups_;
+  std::unique_ptr<WordCapture> word_capture_;
 
   bool ExitRequested = false;
   bool Editing = false;
   bool TimeStamped_ = false;
   bool work_sheet_done_ = false;
   std::string LastCaughtCall;
+  std::string ClickedCall;
   std::string OwnContinent = "NA";
   std::string OwnPrefix = "W";
   int OwnCallArea = 1;

@@ -22,6 +22,7 @@
 #include "core/notices.h"
 #include "core/settingsfile.h"
 #include "core/trace.h"
+#include "tui/form.h"
 #include "tui/ui.h"
 
 namespace zebu {
@@ -77,11 +78,11 @@ class TContest {
   // A call has been put into the entry line: fill in what the log already knows.
   virtual void CallEntered(std::string_view call, TQsoRecord& qso);
   // The received exchange has been typed: put it into the form that the lists know.
-  virtual void ExchangeEntered(TQsoRecord& qso) {}
+  virtual void ExchangeEntered(TQsoRecord& /*qso*/) {}
   // Whether a contact with this call may be made now.
   virtual bool CallAllowed(const TQsoRecord& qso) const;
   // Running notes for a caught call that would be a new multiplier.
-  virtual void AnnounceMults(const TQsoRecord& qso) {}
+  virtual void AnnounceMults(const TQsoRecord& /*qso*/) {}
 
   int64_t Score() const { return score_; }
   const TCounters& Counts() const { return counters_; }
@@ -89,6 +90,8 @@ class TContest {
   virtual std::string MultFlagText(const TQsoRecord& qso) const = 0;
   virtual EntryLayout EntryLines() const = 0;
   virtual MultiplierView DescribeMultiplier(const TQsoRecord& qso);
+  // Adds the contest's own fields of the Edit QSO screen to its form, from row 16 down, bound to `qso`.
+  virtual void EditQsoFields(Form& /*form*/, TQsoRecord& /*qso*/) {}
 
   CCountry& Countries() { return *country_; }
   const CCountry& Countries() const { return *country_; }
@@ -100,10 +103,10 @@ class TContest {
   // Own exchange fields that every contact carries, also one from another station.
   virtual void FillOwnExchange(TQsoRecord& qso) const;
   // Fields of the received exchange that the dupe table knows from an earlier contact.
-  virtual void CompleteExchange(TQsoRecord& qso) const {}
+  virtual void CompleteExchange(TQsoRecord& /*qso*/) const {}
   // The names of the exchange fields that are missing, joined by ", ".
-  virtual std::string MissingFields(const TQsoRecord& qso) const { return {}; }
-  virtual int QsoPoints(const TQsoRecord& qso) const { return 1; }
+  virtual std::string MissingFields(const TQsoRecord& /*qso*/) const { return {}; }
+  virtual int QsoPoints(const TQsoRecord& /*qso*/) const { return 1; }
   // Sets the contact's multiplier flags and marks the lists.
   virtual void MarkMults(TQsoRecord& qso) = 0;
   // Empties every list that MarkMults marks, for a new count.
