@@ -96,6 +96,8 @@ void EditQsoScreen::Search(bool from_first) {
     }
   }
   Box({5, 5, 40, 7}, "", {search_text_ + (from_first ? " - record not found!" : " - no more found!")});
+  // The walk has gone to the end.
+  if (!contacts.empty()) Show(contacts.back());
 }
 
 bool EditQsoScreen::Delete() {

@@ -49,6 +49,10 @@ MenuItem Bar(std::string text, int number, int column, std::string help, Point i
           .items_width = items_width};
 }
 
+// The columns are as wide as their longest item with a blank on each side; the help column ends at the
+// bar's right edge.
+constexpr int kHelpColumn = 53;
+
 }  // namespace
 
 MenuBar BuildMainMenu(const TSettingsFile& settings, const MenuObjects& has) {
@@ -70,7 +74,7 @@ MenuBar BuildMainMenu(const TSettingsFile& settings, const MenuObjects& has) {
                 "Read function key definitions from default.ini")}));
 
   bar.items.push_back(Bar(
-      "Windows", 25, 9, "Display Various Informational Windows", {4, 9}, 23,
+      "Windows", 25, 9, "Display Various Informational Windows", {4, 9}, 0,
       {Item("Countries           ALT-M", kCountries, 0, "Display Countries worked"),
        Item("Zones               ALT-Z", kZones, 0, "Display CQ zones worked", has.zone_list),
        Item("US States           ALT-U", kUsStates, 0, "Display US States worked", has.us_state_list),
@@ -102,7 +106,7 @@ MenuBar BuildMainMenu(const TSettingsFile& settings, const MenuObjects& has) {
   ping.items = std::move(pings);
   ping.items_at = {8, 26};
   bar.items.push_back(Bar(
-      "Network", 100, 25, "Network related menu options", {4, 25}, 26,
+      "Network", 100, 25, "Network related menu options", {4, 25}, 0,
       {Item("Synchronize Time", kSyncTime, 13, "", net),
        Item("Send Message", kSendMessage, 5, "Send a message to other station", net),
        Item("Send Announcement   ALT-G", kAnnouncement, 5, "Send a gab message", net), std::move(ping),
@@ -114,7 +118,7 @@ MenuBar BuildMainMenu(const TSettingsFile& settings, const MenuObjects& has) {
        Item("Spots for other bands " + Mark(settings, kSpotsOtherBands), kSpotsOtherBands, 10,
             "Display packet spots for all other bands", packet)}));
 
-  bar.items.push_back(Bar("Options", 130, 33, "Set ZEBU options", {4, 33}, 26,
+  bar.items.push_back(Bar("Options", 130, 33, "Set ZEBU options", {4, 33}, 0,
                           {Item("Auto Reindex            " + Mark(settings, kAutoReindex), kAutoReindex, 0,
                                 "Automatically repair/reindex the .BIN file"),
                            Item("Print Each Contact      " + Mark(settings, kPrintEachContact),
@@ -123,7 +127,7 @@ MenuBar BuildMainMenu(const TSettingsFile& settings, const MenuObjects& has) {
                                 "The spacebar will act as a tab for current QSO")}));
 
   bar.items.push_back(
-      Bar("HELP", 75, 72, "Display online help", {4, 55}, 26,
+      Bar("HELP", 75, 72, "Display online help", {4, kHelpColumn}, 0,
           {Item("About...", kAbout, 0, "Display version and copyright information"),
            Item("Help Topics        ALT-H", kHelpTopics, 0, "Predefined Help topics"),
            Item("Ini Specs", kIniSpecs, 0, "Show documentation of INI file settings(INI.TXT)"),
