@@ -120,7 +120,8 @@ void Logger::ShowWorkSheet() {
       WorkSheet(ui_, Settings, ContestNumber, work_sheet_done_ || CurrentContest != nullptr,
                 command_line_.log_base_name);
   if (result == WorkSheetResult::Cancelled) {
-    if (!work_sheet_done_) throw ProgramExit(kExitOk, fmt::format("{}\n<esc> pressed", BannerText()));
+    // Esc ends the program only at the start; once the contest runs, it cancels the changes.
+    if (!CurrentContest) throw ProgramExit(kExitOk, fmt::format("{}\n<esc> pressed", BannerText()));
     MsgWin.Show("<esc> Pressed, changes cancelled");
     return;
   }
