@@ -41,6 +41,7 @@ struct Logger {
 };
 
 TEST(ConsoleEndToEnd, EditQsoSearchesChangesAndDeletes) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   const StationFolder station = RoundupStation();
   Logger logger(station);
   TmuxSession& s = logger.session;
@@ -88,6 +89,7 @@ TEST(ConsoleEndToEnd, EditQsoSearchesChangesAndDeletes) {
 }
 
 TEST(ConsoleEndToEnd, AContactIsMadeByClicksAlone) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   const StationFolder station = RoundupStation();
   // The start-up notes give the words to click: "Loading DL1ABC.BIN" and "Memory allocated for 1500 QSOs."
   Logger logger(station, "DL1ABC");
@@ -115,6 +117,7 @@ TEST(ConsoleEndToEnd, AContactIsMadeByClicksAlone) {
 }
 
 TEST(ConsoleEndToEnd, EachMenuOpensAndRunsAnItem) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   const StationFolder station = RoundupStation();
   Logger logger(station);
   TmuxSession& s = logger.session;
@@ -179,6 +182,7 @@ TEST(ConsoleEndToEnd, EachMenuOpensAndRunsAnItem) {
 }
 
 TEST(ConsoleEndToEnd, TheShellIsEnteredAndLeftWithTheScreenRestored) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   const StationFolder station = RoundupStation();
   Logger logger(station);
   TmuxSession& s = logger.session;
@@ -206,6 +210,7 @@ TEST(ConsoleEndToEnd, TheShellIsEnteredAndLeftWithTheScreenRestored) {
 }
 
 TEST(ConsoleEndToEnd, WritelogWritesItsFiles) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   const StationFolder station = RoundupStation();
   Logger logger(station);
   logger.Log("W1AW", "CT");
@@ -219,6 +224,7 @@ TEST(ConsoleEndToEnd, WritelogWritesItsFiles) {
 }
 
 TEST(ConsoleEndToEnd, ABackupOpensAsALog) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   const StationFolder station = RoundupStation();
   {
     Logger logger(station);

@@ -122,6 +122,7 @@ const std::vector<ScreenCase>& Cases() {
 class EveryScreen : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(EveryScreen, StandsWholeAndLeavesNothingBehind) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   const auto [columns, rows] = GetParam();
   const StationFolder station({"[PROFILE]", "Call=W9XYZ", "Qth=IL", "Advice=No"});
   TmuxSession s(station, "-NOW TEST", columns, rows);

@@ -40,6 +40,8 @@ int next_number = 0;
 
 }  // namespace
 
+bool TmuxAvailable() { return Run("tmux -V").starts_with("tmux"); }
+
 StationFolder::StationFolder(std::initializer_list<std::string> ini_lines) {
   path_ = std::filesystem::temp_directory_path() /
           ("zebu-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++next_number));

@@ -10,6 +10,9 @@
 
 namespace zebu {
 
+// Whether tmux can be run here; the tests of this folder are skipped without it.
+bool TmuxAvailable();
+
 // A station folder made for one test, with a ZEBU.INI of the given lines, removed afterwards.
 class StationFolder {
  public:
