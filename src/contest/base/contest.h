@@ -26,6 +26,12 @@
 
 namespace zebu {
 
+class TBeamHeadings;
+class TRateWin;
+class TScoreWin;
+class TTopWin;
+class TBotWin;
+
 struct ContestEnvironment {
   TSettingsFile& settings;
   Files& files;
@@ -40,7 +46,8 @@ struct ContestEnvironment {
 
 // What a contact that is being entered would count for, as the multiplier window shows it.
 struct MultiplierView {
-  std::string label;  // empty when it counts for nothing known
+  std::string label;        // empty when it counts for nothing known
+  std::string bearing_key;  // the key of its beam heading in BEARINGS.DAT: "K", "W-CT", "W-W1"
   PerBand<bool> worked{};
 };
 
@@ -79,7 +86,7 @@ class TContest {
   // Whether a contact with this call may be made now.
   virtual bool CallAllowed(const TQsoRecord& qso) const;
   // Running notes for a caught call that would be a new multiplier.
-  virtual void AnnounceMults(const TQsoRecord& qso) {}
+  virtual void AnnounceMults(const TQsoRecord& /*qso*/) {}
 
   int64_t Score() const { return score_; }
   const TCounters& Counts() const { return counters_; }
@@ -87,6 +94,14 @@ class TContest {
   virtual std::string MultFlagText(const TQsoRecord& qso) const = 0;
   virtual EntryLayout EntryLines() const = 0;
   virtual MultiplierView DescribeMultiplier(const TQsoRecord& qso);
+
+  // --- The contest's windows in the right-hand panel. ---
+  TTopWin& TopWin() { return *top_win_; }
+  TBotWin& BotWin() { return *bot_win_; }
+  TScoreWin& ScoreWin() { return *score_win_; }
+  TRateWin& RateWin() { return *rate_win_; }
+  // Nothing without BEARINGS.DAT.
+  const TBeamHeadings* BeamHeadings() const { return beam_headings_.get(); }
 
   CCountry& Countries() { return *country_; }
   const CCountry& Countries() const { return *country_; }
@@ -98,10 +113,10 @@ class TContest {
   // Own exchange fields that every contact carries, also one from another station.
   virtual void FillOwnExchange(TQsoRecord& qso) const;
   // Fields of the received exchange that the dupe table knows from an earlier contact.
-  virtual void CompleteExchange(TQsoRecord& qso) const {}
+  virtual void CompleteExchange(TQsoRecord& /*qso*/) const {}
   // The names of the exchange fields that are missing, joined by ", ".
-  virtual std::string MissingFields(const TQsoRecord& qso) const { return {}; }
-  virtual int QsoPoints(const TQsoRecord& qso) const { return 1; }
+  virtual std::string MissingFields(const TQsoRecord& /*qso*/) const { return {}; }
+  virtual int QsoPoints(const TQsoRecord& /*qso*/) const { return 1; }
   // Sets the contact's multiplier flags and marks the lists.
   virtual void MarkMults(TQsoRecord& qso) = 0;
   // Empties every list that MarkMults marks, for a new count.
@@ -132,10 +147,19 @@ class TContest {
   void Keep(const StoredQso& stored);
   void Forget(const StoredQso& stored);
 
+  // The windows' part of storing a contact: a local one is shown and counted for the rate.
+  void CreateWindows();
+  void ShowStored(const TQsoRecord& qso, bool from_network);
+
   ContestEnvironment env_;
   Contest number_;
-  std::unique_ptr<TLogFile> log_;
+  std::unique_ptr<TBeamHeadings> beam_headings_;
   TDupeTable dupes_;
+  std::unique_ptr<TRateWin> rate_win_;
+  std::unique_ptr<TScoreWin> score_win_;
+  std::unique_ptr<TTopWin> top_win_;
+  std::unique_ptr<TBotWin> bot_win_;
+  std::unique_ptr<TLogFile> log_;
   std::unique_ptr<CCountry> country_;
   std::map<QsoKey, StoredQso> contacts_;
   std::map<RecordNumber, QsoKey> keys_;

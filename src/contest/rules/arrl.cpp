@@ -28,7 +28,8 @@ constexpr std::array<EntryField, 10> kEntryFields = {{
 TArrlRoundupContest::TArrlRoundupContest(const ContestEnvironment& environment, Contest number)
     : TContest(environment, number),
       provinces_(number == Contest::TaraSprint ? "TARA" : "ARRL"),
-      w_districts_(DistrictCountry::W, [this](std::string_view call) { return CCountry::ReduceCall(call); }) {}
+      w_districts_(DistrictCountry::W, [this](std::string_view call) { return CCountry::ReduceCall(call); }) {
+}
 
 void TArrlRoundupContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   TContest::CallEntered(call, qso);
@@ -115,12 +116,14 @@ MultiplierView TArrlRoundupContest::DescribeMultiplier(const TQsoRecord& qso) {
   };
   if (prefix == "W" && TUsStateList::StateIndex(qso.RecdQth) != 0) {
     view.label = qso.RecdQth;
+    view.bearing_key = "W-" + qso.RecdQth;
     all_bands(states_.IsWorked(TUsStateList::StateIndex(qso.RecdQth), BandSlot::Any()));
   } else if (prefix == "VE" && provinces_.IndexOf(qso.RecdQth) != 0) {
     view.label = qso.RecdQth;
+    view.bearing_key = "VE-" + qso.RecdQth;
     all_bands(provinces_.IsWorked(provinces_.IndexOf(qso.RecdQth), BandSlot::Any()));
   } else if (index != kUnknownCountry) {
-    view.label = prefix;
+    view.label = view.bearing_key = prefix;
     all_bands(Countries().WorkedAnyBand(index));
   }
   return view;
