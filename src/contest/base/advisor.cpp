@@ -18,8 +18,9 @@ KeyWord ShowAdvice(Ui& ui, std::initializer_list<std::string_view> lines) {
 
 bool AdviseMissingFields(Ui& ui, std::string_view missing) {
   if (missing.empty()) return true;
-  return ShowAdvice(ui, {"It appears you are missing(or invalid)", missing, "Press <ENTER> to log QSO anyway,",
-                         "Press anykey to return to edit."}) == keys::Enter;
+  return ShowAdvice(ui, {"It appears you are missing(or invalid)", missing,
+                         "Press <ENTER> to log QSO anyway,", "Press anykey to return to edit."}) ==
+         keys::Enter;
 }
 
 void ShowNoCallAdvice(Ui& ui) {

@@ -157,6 +157,7 @@ bool TContest::LogQso(TQsoRecord& qso, bool from_network) {
   Recount();
   country_->ClearCurrent();
   qso = contacts_.at(stored.key).qso;
+  if (env_.settings.GetBool("PrintEachContact", "Profile", false)) PrintQso(qso);
 
   const int capacity = Capacity(env_.settings);
   if (env_.serials.Total() >= capacity) throw FatalError::LogFull(capacity);

@@ -14,6 +14,7 @@
 #include "contest/base/contestinfo.h"
 #include "contest/base/counters.h"
 #include "contest/base/entrylayout.h"
+#include "contest/base/listing.h"
 #include "contest/base/serialnumbers.h"
 #include "contest/mults/country.h"
 #include "contest/mults/dupetable.h"
@@ -22,6 +23,7 @@
 #include "core/notices.h"
 #include "core/settingsfile.h"
 #include "core/trace.h"
+#include "host/host.h"
 #include "tui/ui.h"
 
 namespace zebu {
@@ -42,6 +44,7 @@ struct ContestEnvironment {
   ContestEvents& events;
   TSerialNumbers& serials;
   std::string log_base_name;
+  Printer* printer = nullptr;  // LPT1, for the echo of each contact
 };
 
 // What a contact that is being entered would count for, as the multiplier window shows it.
@@ -50,9 +53,6 @@ struct MultiplierView {
   std::string bearing_key;  // the key of its beam heading in BEARINGS.DAT: "K", "W-CT", "W-W1"
   PerBand<bool> worked{};
 };
-
-// The totals of one listing page, for its footer.
-using PageTotals = std::array<int64_t, 11>;
 
 class TContest {
  public:
@@ -94,6 +94,29 @@ class TContest {
   virtual std::string MultFlagText(const TQsoRecord& qso) const = 0;
   virtual EntryLayout EntryLines() const = 0;
   virtual MultiplierView DescribeMultiplier(const TQsoRecord& qso);
+
+  // --- Reports: the contest says its columns and band table; the writers are shared. ---
+  virtual const LogColumns& Columns() const = 0;
+  // One contact as the listings and the printer echo show it.
+  std::string FormatLogLine(const TQsoRecord& qso) const;
+  // The summary's table of contacts, points and multipliers by band, from the current counts.
+  virtual std::vector<std::string> SummaryBandTable() const = 0;
+  // The summary's line under the call: the own QTH, or what the contest sends in its place.
+  virtual std::string SummaryLocation() const;
+  // Whether the summary claims a score; a log kept without one does not.
+  virtual bool ClaimsScore() const { return true; }
+  // <log>.80 .. <log>.10, then <log>.ALL.
+  void PrintBandLogs();
+  // <log>.SUM.
+  virtual void WriteSummary();
+  // The listings, the summary, the dupe sheet and the country sheet; a contest adds its own sheets.
+  virtual void WriteReports();
+  // A window with the score by band, until a key.
+  virtual void ShowScoreSummary() {}
+  // The printer echo of a contact; a printer that stays unready drops the echo only.
+  void PrintQso(const TQsoRecord& qso);
+  // Asks the operator once to make a printer ready that is not; whether it is then.
+  bool PrinterCheck();
 
   // --- The contest's windows in the right-hand panel. ---
   TTopWin& TopWin() { return *top_win_; }

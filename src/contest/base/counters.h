@@ -33,7 +33,8 @@ struct TCounters {
 
   // Adds the five bands of every group to its total.
   void SumTotals() {
-    for (BandCounts* group : {&Countries, &Qths, &Qtcs, &Zones, &Qsos, &Points, &Districts, &Continents, &Dupes})
+    for (BandCounts* group :
+         {&Countries, &Qths, &Qtcs, &Zones, &Qsos, &Points, &Districts, &Continents, &Dupes})
       group->Total() += group->SumOfBands();
   }
 };

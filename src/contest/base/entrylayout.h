@@ -27,10 +27,10 @@ enum class QsoField : uint8_t {
 
 enum class EntryKind : uint8_t {
   Text,
-  Number,  // right-justified; `least` .. `most`
+  Number,      // right-justified; `least` .. `most`
   ZeroPadded,  // a number shown with leading zeros
-  Time,    // by its picture, "hhmm"
-  Choice,  // stepped, not typed
+  Time,        // by its picture, "hhmm"
+  Choice,      // stepped, not typed
   YesNo,
   Protected,
 };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/text.h"
+#include "tui/window.h"
 
 namespace zebu {
 namespace {
@@ -127,6 +128,26 @@ MultiplierView TArrlRoundupContest::DescribeMultiplier(const TQsoRecord& qso) {
     all_bands(Countries().WorkedAnyBand(index));
   }
   return view;
+}
+
+void TArrlRoundupContest::WriteReports() {
+  TContest::WriteReports();
+  states_.PrintSheet(Env().files, Env().notices, Log().LogFileName("USA"),
+                     Env().settings.GetString("Call", "Profile"), &provinces_);
+}
+
+void TArrlRoundupContest::ShowScoreSummary() {
+  Ui& ui = Env().ui;
+  // Over the receive window, whose right column is W - 12 and top row 1.
+  Window window(ui,
+                [](Size screen) {
+                  return Rect{screen.columns - 52, 2, screen.columns - 14, 12};
+                },
+                {.title = std::string(ScoreSummaryTitle())});
+  const std::vector<std::string> lines = RoundupScoreLines(Counts(), Score());
+  for (size_t i = 0; i < lines.size(); ++i) window.Write(static_cast<int>(i) + 1, 1, lines[i]);
+  window.WriteAt({12, window.Bounds().left + 14}, "Press Any Key to continue");
+  ui.WaitKey();
 }
 
 }  // namespace zebu
