@@ -4,6 +4,10 @@
 
 #include "console/worksheet.h"
 #include "contest/base/factory.h"
+#include "contest/base/fkeys.h"
+#include "contest/windows/botwin.h"
+#include "contest/windows/ratewin.h"
+#include "contest/windows/topwin.h"
 #include "core/beep.h"
 #include "core/currentband.h"
 #include "core/failures.h"
@@ -67,6 +71,7 @@ void Logger::StartUp() {
   RxWin.HighlightOff();
 
   BuildKeyMap();
+  const bool new_log = !runtime_.files.Exists(log_name + ".BIN");
   CurrentContest = ContestFactory({.settings = Settings,
                                    .files = runtime_.files,
                                    .clock = UtcClock,
@@ -75,11 +80,16 @@ void Logger::StartUp() {
                                    .ui = ui_,
                                    .events = *this,
                                    .serials = SerialNumbers,
-                                   .log_base_name = log_name},
+                                   .log_base_name = log_name,
+                                   .printer = &runtime_.host.printer},
                                   ContestNumber);
   if (!CurrentContest) {
     throw ProgramExit(kExitFailure, fmt::format("ZEBU: the rules of the {} are not built into this version.",
                                                 Trim(InfoOf(ContestNumber)->name)));
+  }
+  if (new_log || Settings.GetRaw("F1", "FKEYS").empty()) {
+    FunctionKeyTexts texts;
+    ResetFunctionKeys(runtime_.files, Settings, notices_, CurrentContest->ContestId(), texts);
   }
   RecentQsos = std::make_unique<TRecentQsos>(
       ui_, main_screen_.EntryArea(), key_map_, *CurrentContest, Settings,
@@ -211,6 +221,7 @@ void Logger::ClockTick() {
   RecentQsos->Row0().Time = UtcClock.UtcSeconds();
   RecentQsos->EditCheck();
   RecentQsos->Redraw();
+  CurrentContest->RateWin().Tick();
 }
 
 void Logger::BandPoll() {
@@ -262,6 +273,12 @@ void Logger::DoCommand(Command command) {
     case Command::ToggleTransmit: TncDevice->ToggleTransmit(); break;
     case Command::TogglePolarity: TncDevice->ToggleNormal(); break;
     case Command::TncSetup: TncDevice->Configure(); break;
+    case Command::ScoreSummary: CurrentContest->ShowScoreSummary(); break;
+    case Command::EditFunctionKeys: {
+      FunctionKeyTexts texts = LoadFunctionKeys(Settings);
+      EditFunctionKeys(ui_, key_map_, Settings, texts);
+      break;
+    }
     default: break;
   }
 }
@@ -293,6 +310,8 @@ void Logger::CallFieldExit(Field& field) {
   CurrentContest->CallEntered(text, row0);
   field.SetText(row0.Call);
   RecentQsos->Redraw();
+  CurrentContest->TopWin().Show(row0.Call);
+  CurrentContest->BotWin().Show(row0.Call, row0.RecdQth);
 }
 
 void Logger::ExchangeFieldExit(Field& field) {
@@ -303,6 +322,7 @@ void Logger::ExchangeFieldExit(Field& field) {
   CurrentContest->ExchangeEntered(row0);
   field.SetText(row0.RecdQth);
   RecentQsos->Redraw();
+  CurrentContest->BotWin().Show(row0.Call, row0.RecdQth);
 }
 
 void Logger::DrawKeyBar() {
