@@ -84,7 +84,7 @@ class TContest {
   // A call has been put into the entry line: fill in what the log already knows.
   virtual void CallEntered(std::string_view call, TQsoRecord& qso);
   // The received exchange has been typed: put it into the form that the lists know.
-  virtual void ExchangeEntered(TQsoRecord& qso) {}
+  virtual void ExchangeEntered(TQsoRecord& /*qso*/) {}
   // Whether a contact with this call may be made now.
   virtual bool CallAllowed(const TQsoRecord& qso) const;
   // Running notes for a caught call that would be a new multiplier.
