@@ -26,8 +26,12 @@ int Wrapped(int number) { return number < 1 ? TCallQueue::kSize : number > TCall
 }  // namespace
 
 TCallQueue::TCallQueue(Ui& ui, ContestLink& contest, TQsoRecord& row0,
-                       std::function<void(Command)> send_buffer)
-    : ui_(ui), contest_(contest), row0_(row0), send_buffer_(std::move(send_buffer)) {}
+                       std::function<void(Command)> send_buffer, KeyHook keys)
+    : ui_(ui),
+      contest_(contest),
+      row0_(row0),
+      send_buffer_(std::move(send_buffer)),
+      keys_(keys ? std::move(keys) : WaitForKeys(ui)) {}
 
 void TCallQueue::Clear() {
   entries_.fill({});
@@ -86,10 +90,11 @@ void TCallQueue::Show() {
       window.Write(number + 1, 5, fmt::format("{:>2} : {}", number, PadRight(Entry(number), 12)),
                    colours.window);
     }
-    KeyWord key = ui_.WaitKey();
+    const KeyEvent event = keys_();
+    KeyWord key = event.key;
     const char ch = CharOf(key);
     if (IsClick(key)) {
-      const Point at = ui_.ClickedAt();
+      const Point at = event.at;
       const bool on_entry =
           at.row >= kFirstEntryRow && at.row < kFirstEntryRow + kSize && at.column >= 5 && at.column <= 23;
       if (on_entry) selected_ = at.row - kFirstEntryRow + 1;

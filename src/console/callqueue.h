@@ -9,7 +9,7 @@
 
 #include "console/commands.h"
 #include "console/contestlink.h"
-#include "tui/ui.h"
+#include "tui/keyhook.h"
 
 namespace zebu {
 
@@ -18,7 +18,9 @@ class TCallQueue {
   static constexpr int kSize = 10;
 
   // `send_buffer` sends the message buffer of a command (F2, F10) for the contact being typed, `row0`.
-  TCallQueue(Ui& ui, ContestLink& contest, TQsoRecord& row0, std::function<void(Command)> send_buffer);
+  // The window reads its keys from `keys`, by default the plain wait.
+  TCallQueue(Ui& ui, ContestLink& contest, TQsoRecord& row0, std::function<void(Command)> send_buffer,
+             KeyHook keys = {});
 
   void Clear();
   // A call already in the queue is not pushed again; the eleventh pushes out the oldest.
@@ -44,6 +46,7 @@ class TCallQueue {
   ContestLink& contest_;
   TQsoRecord& row0_;
   std::function<void(Command)> send_buffer_;
+  KeyHook keys_;
   std::array<std::string, kSize> entries_;
   int selected_ = 1;
 };

@@ -253,7 +253,7 @@ std::optional<std::string> TMessageSender::BreakTextPrompt() {
   Window window(env_.ui, Rect{3, 3, 68, 5});
   const Palette& colours = env_.ui.Colours();
   const std::optional<std::string> line =
-      ReadLine(env_.ui, window, WaitForKeys(env_.ui),
+      ReadLine(env_.ui, window, env_.keys ? env_.keys : WaitForKeys(env_.ui),
                {.row = 1,
                 .column = 1,
                 .prompt = "Break Text:",

@@ -16,7 +16,7 @@
 #include "core/notices.h"
 #include "core/settingsfile.h"
 #include "station/tnc/tnc.h"
-#include "tui/ui.h"
+#include "tui/keyhook.h"
 
 namespace zebu {
 
@@ -48,6 +48,8 @@ struct MacroEnvironment {
   std::function<int()> qso_count;
   // A serial number has been taken for the contact being typed: the other stations are to hear of it.
   std::function<void(Band band, int serial)> serial_taken;
+  // Where the "<BT>" prompt reads its keys; by default the plain wait.
+  KeyHook keys;
   // "LABELS" looks no call up in the dupe table.
   std::string program_name = "ZEBU";
 };
