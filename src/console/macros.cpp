@@ -131,8 +131,11 @@ MacroText TMessageSender::ExpandPieces(std::string_view text, size_t limit, cons
     if (!env_.friends) return std::nullopt;
     return env_.friends->GetString(Trim(rec.Call), section);
   };
-  // The serial of this contact once it has one; until then the counter's.
-  auto serial = [&](int counter) { return ZeroPadded(rec.SentSerial != 0 ? rec.SentSerial : counter, 3); };
+  // The serial of this contact once it has one: another station may have moved the counter since. Until
+  // then, the one that it would take next.
+  auto serial = [&](int counter) {
+    return ZeroPadded(rec.SentSerial != 0 ? rec.SentSerial : counter + 1, 3);
+  };
 
   const Tag tags[] = {
       {"<1>", rec.Call},
