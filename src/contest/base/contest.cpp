@@ -31,6 +31,7 @@ bool DerivedFieldsDiffer(const TQsoRecord& a, const TQsoRecord& b) {
 TContest::TContest(const ContestEnvironment& environment, Contest number)
     : env_(environment), number_(number), dupes_(Capacity(environment.settings)) {
   CreateWindows();
+  master_list_ = CreateMasterList(env_.files, env_.settings, env_.notices, &env_.trace);
   env_.notices.PutString("\rLoading country and prefix files.");
   const bool reindex = env_.settings.GetBool("AutoReindex", "PROFILE", true);
   log_ = std::make_unique<TLogFile>(env_.files, env_.clock, env_.trace, env_.notices, env_.log_base_name,

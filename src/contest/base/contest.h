@@ -14,6 +14,7 @@
 #include "contest/base/contestinfo.h"
 #include "contest/base/counters.h"
 #include "contest/base/entrylayout.h"
+#include "contest/base/mastercall.h"
 #include "contest/base/listing.h"
 #include "contest/base/serialnumbers.h"
 #include "contest/mults/country.h"
@@ -130,6 +131,7 @@ class TContest {
 
   CCountry& Countries() { return *country_; }
   const CCountry& Countries() const { return *country_; }
+  TMasterList& MasterList() { return *master_list_; }
   TDupeTable& Dupes() { return dupes_; }
   const TDupeTable& Dupes() const { return dupes_; }
 
@@ -186,6 +188,7 @@ class TContest {
   std::unique_ptr<TBotWin> bot_win_;
   std::unique_ptr<TLogFile> log_;
   std::unique_ptr<CCountry> country_;
+  std::unique_ptr<TMasterList> master_list_;
   std::map<QsoKey, StoredQso> contacts_;
   std::map<RecordNumber, QsoKey> keys_;
   TCounters counters_;
