@@ -47,6 +47,10 @@ void FakeSerialPorts::Connect(const std::string& a, const std::string& b, Noise 
   cables_[b] = {a, noise};
 }
 
+void FakeSerialPorts::ConnectOneWay(const std::string& from, const std::string& to, Noise noise) {
+  cables_[from] = {to, noise};
+}
+
 FakeSerialPort* FakeSerialPorts::Find(const std::string& device) const {
   const auto found = open_.find(device);
   return found == open_.end() ? nullptr : found->second;

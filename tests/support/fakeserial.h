@@ -64,6 +64,8 @@ class FakeSerialPorts : public SerialPorts {
                                    ModemLines lines) override;
 
   void Connect(const std::string& a, const std::string& b, Noise noise = {});
+  // What `from` sends arrives at `to`, and nothing goes back: one hop of a ring.
+  void ConnectOneWay(const std::string& from, const std::string& to, Noise noise = {});
   void Attach(const std::string& device, Device answer) { devices_[device] = std::move(answer); }
   // Opening this device fails.
   void Refuse(const std::string& device) { refused_.insert(device); }
