@@ -16,13 +16,18 @@ BoxAnswer PlainNotices::MessageBox4(std::string_view title, std::string_view lin
     }
     return BoxAnswer::Other;
   }
+  return ShowMessageBox4(ui_, title, line1, line2, line3);
+}
+
+BoxAnswer ShowMessageBox4(Ui& ui, std::string_view title, std::string_view line1, std::string_view line2,
+                          std::string_view line3) {
   // The box grows to the right rather than cut a file name short.
   const auto longest = static_cast<int>(std::max({line1.size(), line2.size(), line3.size()}));
-  Window box(ui_, {15, 6, std::clamp(16 + longest, 65, ui_.ScreenSize().columns), 10}, {std::string(title)});
+  Window box(ui, {15, 6, std::clamp(16 + longest, 65, ui.ScreenSize().columns), 10}, {std::string(title)});
   box.Write(1, 1, line1);
   box.Write(2, 1, line2);
   box.Write(3, 1, line3);
-  const KeyWord key = ui_.WaitKey();
+  const KeyWord key = ui.WaitKey();
   if (key == keys::Enter) return BoxAnswer::Enter;
   return key == keys::Esc ? BoxAnswer::Esc : BoxAnswer::Other;
 }

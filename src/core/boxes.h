@@ -27,6 +27,10 @@ class PlainNotices : public Notices {
   Terminal& terminal_;
 };
 
+// A box at columns 15-65, rows 6-10 with the title and three lines, until a key: Enter, Esc or another.
+BoxAnswer ShowMessageBox4(Ui& ui, std::string_view title, std::string_view line1, std::string_view line2,
+                          std::string_view line3);
+
 void ShowAbout(Ui& ui);
 
 }  // namespace zebu

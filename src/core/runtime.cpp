@@ -5,6 +5,7 @@
 #include "core/colours.h"
 #include "core/failures.h"
 #include "core/product.h"
+#include "core/recfile/recfileerror.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -75,6 +76,11 @@ int RunProgram(Host& host, const std::function<int(Runtime&)>& work, TSettingsFi
     runtime.trace.TraceLine(error.what());
     return Fail(host.terminal,
                 Trim(fmt::format("{}\nZEBU: {}\n{}", kProductLine, error.what(), error.Detail())));
+  } catch (const RecFileError& error) {
+    // ZEBU.ERR and the boxes have told the rest already.
+    const std::string message = fmt::format("ZEBU I/O Error {}", error.what());
+    runtime.trace.TraceLine(message);
+    return Fail(host.terminal, fmt::format("\n{}\n", message));
   } catch (const IoError& error) {
     const std::string message = fmt::format("ZEBU I/O ERROR: {}", error.Code());
     runtime.trace.TraceLine(message);

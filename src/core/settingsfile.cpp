@@ -30,7 +30,12 @@ TSettingsFile::TSettingsFile(Files& files, std::string_view name, Access access)
     return;
   }
   try {
-    for (const std::string& line : files_.ReadLines(name_)) lines_.push_back(Trim(Cut(line, kLongestLine)));
+    for (const std::string& line : files_.ReadLines(name_)) {
+      std::string trimmed = Trim(Cut(line, kLongestLine));
+      // A compact file keeps only what can be read.
+      if (access_ == Access::Compact && (trimmed.empty() || trimmed.starts_with(';'))) continue;
+      lines_.push_back(std::move(trimmed));
+    }
   } catch (const IoError& error) {
     read_failure_ = error;
   }

@@ -1,0 +1,333 @@
+#include "console/logger.h"
+
+#include <fmt/core.h>
+
+#include "console/worksheet.h"
+#include "contest/base/factory.h"
+#include "core/beep.h"
+#include "core/currentband.h"
+#include "core/failures.h"
+#include "core/helpers.h"
+#include "core/product.h"
+#include "host/text.h"
+#include "station/tnc/factory.h"
+
+namespace zebu {
+namespace {
+
+constexpr int kLowMemoryKb = 20;
+constexpr Ticks kClockPeriod{18};
+// Field 2 of row 0 is the call: where the operator starts each contact.
+constexpr int kCallField = 2;
+
+}  // namespace
+
+void BeginLoggerSession(Runtime& runtime) {
+  runtime.trace.TraceLine("First ZEBU Instruction Executed at: " +
+                          FormatTime("hh:mm:ss", runtime.clock.LocalSeconds()));
+  runtime.BeginSession();
+}
+
+CommandLine Logger::ReadCommandLine(Runtime& runtime, TAttrSet& screen_attrs, const Arguments& arguments) {
+  runtime.ui.SetColours(screen_attrs.Colours());
+  ClampAutoCr(runtime.settings, runtime.ui.ScreenSize().columns);
+  return ParseCommandLine(runtime, arguments, [] { return std::string(); });
+}
+
+Logger::Logger(Runtime& runtime, const Arguments& arguments)
+    : runtime_(runtime),
+      ui_(runtime.ui),
+      Settings(runtime.settings),
+      UtcClock(runtime.clock),
+      ScreenAttrs(runtime.settings),
+      command_line_(ReadCommandLine(runtime, ScreenAttrs, arguments)),
+      RxWin(runtime.ui, runtime.files, Settings, command_line_.log_base_name + ".AIR"),
+      main_screen_(runtime.ui, RxWin),
+      MsgWin(runtime.ui, Settings),
+      notices_(runtime.ui, runtime.trace, RxWin, MsgWin),
+      com_ports_(runtime.host.serial_ports, Settings) {
+  StartUp();
+}
+
+Logger::~Logger() {
+  if (RecentQsos) RecentQsos->EditCheck();
+  RecentQsos.reset();
+  TncDevice.reset();
+  CurrentContest.reset();
+  ScreenAttrs.Save();
+  runtime_.trace.TraceLine("---------- Session Ends ----------");
+}
+
+void Logger::StartUp() {
+  const std::string& log_name = command_line_.log_base_name;
+  ContestNumber = LogContestNumber(runtime_.files, log_name)
+                      .value_or(ContestNumberOf(Settings.GetString("Contest", "CURRENT")));
+  if (!command_line_.no_work_sheet) ShowWorkSheet();
+  CreateDevice();
+  RxWin.HighlightOff();
+
+  BuildKeyMap();
+  CurrentContest = ContestFactory({.settings = Settings,
+                                   .files = runtime_.files,
+                                   .clock = UtcClock,
+                                   .trace = runtime_.trace,
+                                   .notices = notices_,
+                                   .ui = ui_,
+                                   .events = *this,
+                                   .serials = SerialNumbers,
+                                   .log_base_name = log_name},
+                                  ContestNumber);
+  if (!CurrentContest) {
+    throw ProgramExit(kExitFailure, fmt::format("ZEBU: the rules of the {} are not built into this version.",
+                                                Trim(InfoOf(ContestNumber)->name)));
+  }
+  RecentQsos = std::make_unique<TRecentQsos>(
+      ui_, main_screen_.EntryArea(), key_map_, *CurrentContest, Settings,
+      TRecentQsos::Hooks{.call_exit = [this](Field& field) { CallFieldExit(field); },
+                         .exchange_exit = [this](Field& field) { ExchangeFieldExit(field); }});
+  RecentQsos->EntryForm().SetKeyHook([this] { return IdlePoll(); });
+  SetOwnCall();
+
+  RxWin.PutString(fmt::format("\rMemory allocated for {} QSOs.", CurrentContest->Dupes().Capacity()));
+  RxWin.PutString("\rLoading " + log_name + ".BIN");
+  const int loaded = CurrentContest->LoadData();
+  RxWin.PutString(fmt::format("\r{} QSOs loaded.", loaded));
+  RecentQsos->LoadLast();
+  SetMyInformation(ui_, Settings);
+
+  runtime_.trace.TraceLine(fmt::format("Exact Version: {}", kVersionText));
+  const int64_t free_kb = runtime_.host.machine.FreeMemory() / 1024;
+  RxWin.PutString(fmt::format("\r\nFree memory: {}K", free_kb));
+  if (free_kb < kLowMemoryKb) {
+    RxWin.PutString("\r\nMemory is very low! You may have trouble executing the program.");
+    TripleBeep(ui_, Settings);
+  }
+  RxWin.PutString("\r\nReady\r\n");
+  RecentQsos->EntryForm().SetCurrentField(kCallField);
+  clock_due_ = band_due_ = ui_.Now();
+  DrawKeyBar();
+}
+
+void Logger::ShowWorkSheet() {
+  const WorkSheetResult result =
+      WorkSheet(ui_, Settings, ContestNumber, work_sheet_done_ || CurrentContest != nullptr,
+                command_line_.log_base_name);
+  if (result == WorkSheetResult::Cancelled) {
+    if (!work_sheet_done_) throw ProgramExit(kExitOk, fmt::format("{}\n<esc> pressed", BannerText()));
+    MsgWin.Show("<esc> Pressed, changes cancelled");
+    return;
+  }
+  MsgWin.Clear();
+  work_sheet_done_ = true;
+  if (TncDevice && TncKindOf(Settings.GetString("Type", "TNC1", "NONE")) != device_kind_) {
+    TncDevice.reset();
+    CreateDevice();
+  }
+}
+
+void Logger::CreateDevice() {
+  if (TncDevice) return;
+  device_kind_ = TncKindOf(Settings.GetString("Type", "TNC1", "NONE"));
+  TncDevice = CreateTnc({.settings = Settings,
+                         .files = runtime_.files,
+                         .clock = UtcClock,
+                         .trace = runtime_.trace,
+                         .notices = notices_,
+                         .ui = ui_,
+                         .timer = runtime_.host.timer,
+                         .com_ports = com_ports_,
+                         .io_ports = runtime_.host.io_ports,
+                         .no_setup = command_line_.no_work_sheet});
+  RxWin.SetDevice(TncDevice.get());
+}
+
+void Logger::SetOwnCall() {
+  const std::string own_call = Trim(Settings.GetString("Call", "Profile"));
+  if (own_call.empty()) return;
+  TQsoRecord scratch;
+  scratch.Call = Cut(own_call, kCallLength);
+  CCountry& countries = CurrentContest->Countries();
+  if (countries.Lookup(scratch) != kUnknownCountry) {
+    OwnContinent = countries.Current().Continent;
+    OwnPrefix = Trim(countries.Current().MainPrefix);
+  }
+  countries.SetOwnContinent(OwnContinent);
+  const std::string reduced = Trim(CCountry::ReduceCall(own_call));
+  const size_t digit = reduced.find_last_of("0123456789");
+  if (digit != std::string::npos) OwnCallArea = reduced[digit] - '0';
+  countries.ClearCurrent();
+}
+
+void Logger::BuildKeyMap() {
+  key_map_ = KeyTable::Editing();
+  for (const auto& [command, key] : DefaultCommandKeys()) key_map_.Bind(command, ui_.Remapped(key));
+  if (ContestNumber == Contest::Wae) {
+    for (const auto& [command, key] : WaeCommandKeys()) key_map_.Bind(command, ui_.Remapped(key));
+  }
+}
+
+void Logger::Run() {
+  Form& form = RecentQsos->EntryForm();
+  const bool space_tab = Settings.GetBool("SpaceTab", "PROFILE", false);
+  while (!ExitRequested) {
+    Editing = true;
+    if (space_tab) key_map_.Bind(EditCommand::NextField, keys::Space);
+    const int command = form.Run();
+    if (space_tab) key_map_.Unbind(keys::Space);
+    RecentQsos->EditCheck();
+    Editing = false;
+    if (command >= 33 && command <= 132) DoCommand(static_cast<Command>(command));
+    DrawKeyBar();
+  }
+}
+
+Instant Logger::NextDeadline() const { return std::min({clock_due_, band_due_, TncDevice->NextPoll()}); }
+
+KeyEvent Logger::IdlePoll() {
+  for (;;) {
+    if (const std::optional<KeyWord> key = ui_.PollKey()) {
+      // Typing to the modem: a key with a character goes on the air, not into the entry.
+      if ((TncDevice->Talk() || TncDevice->Transmitting()) && CharOf(*key) != 0) {
+        TncDevice->SendKey(CharOf(*key));
+        continue;
+      }
+      return {*key, IsClick(*key) ? ui_.ClickedAt() : Point{}};
+    }
+    ClockTick();
+    if (!TncDevice->Transmitting()) {
+      BandPoll();
+      MsgWin.Age();
+    }
+    ReceiveOne();
+    ui_.Idle(NextDeadline());
+  }
+}
+
+void Logger::ClockTick() {
+  if (ui_.Now() < clock_due_) return;
+  clock_due_ = ui_.Now() + kClockPeriod;
+  main_screen_.DrawClock(UtcClock.UtcTimeText());
+  if (!Editing) return;
+  RecentQsos->Row0().Time = UtcClock.UtcSeconds();
+  RecentQsos->EditCheck();
+  RecentQsos->Redraw();
+}
+
+void Logger::BandPoll() {
+  if (ui_.Now() < band_due_) return;
+  band_due_ = ui_.Now() + kClockPeriod;
+  const Band band = CurrentBandIndex(Settings);
+  if (RecentQsos->Row0().Band != band) {
+    RecentQsos->Row0().Band = band;
+    RecentQsos->Redraw();
+  }
+  DrawKeyBar();
+}
+
+// Everything that has arrived, as long as no key waits: a key must never queue behind received text.
+void Logger::ReceiveOne() {
+  if (RxWin.ViewOpen()) return;
+  while (!ui_.KeyWaiting()) {
+    const std::optional<char> ch = TncDevice->GetChar();
+    if (!ch) return;
+    RxWin.PutChar(*ch);
+  }
+}
+
+void Logger::DoCommand(Command command) {
+  if (TncDevice->Talk() || TncDevice->Transmitting()) {
+    switch (command) {
+      case Command::Exit:
+      case Command::ExitToo:
+      case Command::WorkSheet:
+      case Command::ScoreSummary: return;
+      default: break;
+    }
+  }
+  switch (command) {
+    case Command::Exit:
+    case Command::ExitToo: ExitRequested = MsgWin.Confirm("Exit to DOS (Y/N) ?"); break;
+    case Command::WorkSheet: ShowWorkSheet(); break;
+    case Command::SetMyInformation: SetMyInformation(ui_, Settings); break;
+    case Command::LogQso:
+    case Command::ConfirmAndLog: LogRow0(); break;
+    case Command::WipeQso: WipeQso(); break;
+    case Command::Escape:
+      TncDevice->StopTransmit();
+      RxWin.CloseScrollBack();
+      RecentQsos->EntryForm().SetCurrentField(kCallField);
+      break;
+    case Command::ScrollBack: RxWin.ScrollBack(true); break;
+    case Command::ScrollForward: RxWin.ScrollBack(false); break;
+    case Command::ToggleTransmit: TncDevice->ToggleTransmit(); break;
+    case Command::TogglePolarity: TncDevice->ToggleNormal(); break;
+    case Command::TncSetup: TncDevice->Configure(); break;
+    default: break;
+  }
+}
+
+void Logger::LogRow0() {
+  TQsoRecord& row0 = RecentQsos->Row0();
+  CurrentContest->LogQso(row0);
+  RecentQsos->Redraw();
+}
+
+void Logger::WipeQso() {
+  TQsoRecord& row0 = RecentQsos->Row0();
+  const uint16_t serial = row0.SentSerial;
+  RecentQsos->ClearRow0();
+  row0.SentSerial = serial;
+  TimeStamped_ = false;
+  RecentQsos->EntryForm().SetCurrentField(kCallField);
+  RecentQsos->Redraw();
+}
+
+void Logger::CallFieldExit(Field& field) {
+  if (RecentQsos->CurrentRow() != 0) return;
+  const std::string text = Cut(Trim(field.Text()), kCallLength);
+  if (text.empty()) return;
+  TQsoRecord& row0 = RecentQsos->Row0();
+  row0.Call = text;
+  if (Settings.GetBool("PutMsgs", "Profile", true) && CurrentContest->Dupes().WorkedOnBand(text, row0.Band))
+    RxWin.PutString("\x07\x19-DUPE \x1A");
+  CurrentContest->CallEntered(text, row0);
+  field.SetText(row0.Call);
+  RecentQsos->Redraw();
+}
+
+void Logger::ExchangeFieldExit(Field& field) {
+  if (RecentQsos->CurrentRow() != 0) return;
+  TQsoRecord& row0 = RecentQsos->Row0();
+  row0.RecdQth = Cut(Trim(field.Text()), kQthLength);
+  if (row0.RecdQth.empty()) return;
+  CurrentContest->ExchangeEntered(row0);
+  field.SetText(row0.RecdQth);
+  RecentQsos->Redraw();
+}
+
+void Logger::DrawKeyBar() {
+  main_screen_.DrawKeyBar({.talk = TncDevice->Talk(),
+                           .transmitting = TncDevice->Transmitting(),
+                           .band = RecentQsos ? RecentQsos->Row0().Band : CurrentBandIndex(Settings),
+                           .polarity = TncDevice->PolarityText()});
+  main_screen_.DrawClock(UtcClock.UtcTimeText());
+}
+
+void Logger::Stored(const StoredQso& stored, bool from_network) {
+  if (from_network) {
+    RecentQsos->PushFromNetwork(stored);
+    return;
+  }
+  RecentQsos->PushLogged(stored);
+  TimeStamped_ = false;
+  LastCaughtCall.clear();
+  RecentQsos->EntryForm().SetCurrentField(kCallField);
+}
+
+void Logger::Changed(const StoredQso& /*before*/, const StoredQso& /*after*/) {}
+
+void Logger::Deleted(const StoredQso& /*stored*/) {}
+
+void Logger::SerialTaken(Band /*band*/, int /*serial*/) {}
+
+}  // namespace zebu

@@ -1,0 +1,250 @@
+#include "contest/base/contest.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "contest/base/advisor.h"
+#include "core/failures.h"
+#include "host/text.h"
+
+namespace zebu {
+namespace {
+
+int Capacity(const TSettingsFile& settings) { return settings.GetInt("MaxQsos", "PROFILE", 1500); }
+
+// The fields that scoring derives: when one of them changes, the record is written back.
+bool DerivedFieldsDiffer(const TQsoRecord& a, const TQsoRecord& b) {
+  return a.Contest != b.Contest || a.Call != b.Call || a.Country != b.Country ||
+         a.CountryMult != b.CountryMult || a.QthMult != b.QthMult || a.ZoneMult != b.ZoneMult ||
+         a.OtherMult != b.OtherMult || a.Points != b.Points || a.Dupe != b.Dupe || a.SentQth != b.SentQth ||
+         a.SentZone != b.SentZone || a.RecdZone != b.RecdZone;
+}
+
+}  // namespace
+
+TContest::TContest(const ContestEnvironment& environment, Contest number)
+    : env_(environment), number_(number), dupes_(Capacity(environment.settings)) {
+  env_.notices.PutString("\rLoading country and prefix files.");
+  const bool reindex = env_.settings.GetBool("AutoReindex", "PROFILE", true);
+  log_ = std::make_unique<TLogFile>(env_.files, env_.clock, env_.trace, env_.notices, env_.log_base_name,
+                                    reindex ? TLogFile::Opening::ReIndexed : TLogFile::Opening::OpenOrCreate);
+  LoadCountries(InfoOf(number)->country_files);
+}
+
+TContest::~TContest() = default;
+
+void TContest::LoadCountries(CountryFiles files) {
+  const bool arrl = files == CountryFiles::Arrl;
+  country_ = CreateCountryList(env_.files, arrl ? "ARRL.CTY" : "CQWW.CTY", arrl ? "ARRL.PFX" : "CQWW.PFX",
+                               &env_.trace);
+}
+
+std::optional<TCountryRec> TContest::CountryOf(const TQsoRecord& qso) {
+  if (country_->Lookup(qso) == kUnknownCountry) return std::nullopt;
+  return country_->Current();
+}
+
+bool TContest::IsMaritimeMobile(std::string_view call) {
+  return std::ranges::count(Split(Upper(call), '/'), "MM") > 0;
+}
+
+int TContest::LoadData() {
+  const int capacity = Capacity(env_.settings);
+  const bool trace_each = env_.trace.Wants("DISKIO.LOADDATA");
+  int count = 0;
+  for (const StoredQso& stored : log_->ReadAll()) {
+    if (trace_each)
+      env_.trace.TraceLine(
+          fmt::format("LoadData: Callsign {} Ser#{}", stored.qso.Call, stored.qso.SentSerial));
+    const std::string call = Trim(stored.qso.Call);
+    if (call.empty() || call == "DELETE") {
+      log_->DropQso(stored);
+      continue;
+    }
+    if (++count >= capacity) throw FatalError::LogFull(capacity);
+    env_.serials.RaiseTo(stored.qso.Band, stored.qso.SentSerial);
+
+    TQsoRecord qso = stored.qso;
+    qso.Call = call;
+    qso.Contest = number_;
+    qso.SentQth = Cut(env_.settings.GetString("Qth", "PROFILE"), kQthLength);
+    if (const std::optional<int64_t> zone = ParseNumber(env_.settings.GetRaw("CqZone", "PROFILE")))
+      qso.SentZone = static_cast<uint8_t>(*zone);
+    ScoreContact(qso);
+    if (DerivedFieldsDiffer(qso, stored.qso)) log_->PutQsoAt(stored.number, qso);
+    Keep({stored.number, stored.key, qso});
+  }
+  country_->ClearCurrent();
+  Recount();
+  return count;
+}
+
+void TContest::PrepareQso(TQsoRecord& qso) {
+  TSettingsFile& settings = env_.settings;
+  qso.Call = Cut(Trim(qso.Call), kCallLength);
+  const DateTime now = env_.clock.GetUtc();
+  qso.Date = now.date;
+  qso.Time = now.time;
+  if (!env_.events.TimeStamped()) qso.SentTime = qso.Time;
+  if (qso.SentSerial == 0) {
+    if (settings.GetBool("Ser#ByBand", "CONTEST", false)) {
+      qso.SentSerial = env_.serials.NextByBand(qso.Band, static_cast<uint32_t>(QsoCount()), env_.notices);
+    } else {
+      qso.SentSerial = env_.serials.Next(qso.Band);
+    }
+    env_.events.SerialTaken(qso.Band, qso.SentSerial);
+  }
+  const int usual_rst = settings.GetWord("UsualRST", "PROFILE", 59);
+  qso.SentRs = static_cast<uint8_t>(usual_rst > 59 || usual_rst < 11 ? 59 : usual_rst);
+  if (const std::optional<Band> band = env_.events.RadioBand()) qso.Band = *band;
+}
+
+void TContest::FillOwnExchange(TQsoRecord& qso) const {
+  qso.SentQth = Cut(env_.settings.GetString("Qth", "PROFILE"), kQthLength);
+}
+
+bool TContest::AdviseMissing(const TQsoRecord& qso) {
+  if (Trim(qso.Call).empty()) {
+    ShowNoCallAdvice(env_.ui);
+    return false;
+  }
+  if (!env_.settings.GetBool("Advice", "PROFILE", true)) return true;
+  return AdviseMissingFields(env_.ui, MissingFields(qso));
+}
+
+void TContest::ScoreContact(TQsoRecord& qso) {
+  const std::optional<TCountryRec> country = CountryOf(qso);
+  qso.Country = country ? Cut(country->MainPrefix, kPrefixLength) : "";
+  if (env_.settings.GetBool("ReCalcMults", "PROFILE", true)) {
+    qso.ZoneMult = qso.CountryMult = qso.QthMult = qso.OtherMult = false;
+  }
+  const int points = country ? QsoPoints(qso) : 0;
+  qso.Dupe = dupes_.AddQso(qso, DupeExchange(qso), points);
+  qso.Points = static_cast<uint8_t>(qso.Dupe ? 0 : points);
+  // At sea a contact counts for no multiplier, so it marks none either.
+  if (IsMaritimeMobile(qso.Call)) {
+    qso.ZoneMult = qso.CountryMult = qso.QthMult = qso.OtherMult = false;
+  } else if (!qso.Dupe) {
+    MarkMults(qso);
+  }
+}
+
+bool TContest::LogQso(TQsoRecord& qso, bool from_network) {
+  if (!from_network) PrepareQso(qso);
+  qso.Contest = number_;
+  FillOwnExchange(qso);
+  if (const std::optional<TCountryRec> country = CountryOf(qso)) qso.Country = country->MainPrefix;
+  // A contact from another station has been logged there already: refusing it here would lose it.
+  if (from_network ? Trim(qso.Call).empty() : !AdviseMissing(qso)) return false;
+  CompleteExchange(qso);
+
+  ScoreContact(qso);
+  const StoredQso stored = log_->AddQso(qso);
+  const bool latest = contacts_.empty() || contacts_.rbegin()->first < stored.key;
+  Keep(stored);
+  // The dupe test and the marks count in time order: a contact stored before others is counted anew.
+  if (!latest) Rederive();
+  Recount();
+  country_->ClearCurrent();
+  qso = contacts_.at(stored.key).qso;
+
+  const int capacity = Capacity(env_.settings);
+  if (env_.serials.Total() >= capacity) throw FatalError::LogFull(capacity);
+  env_.events.Stored(contacts_.at(stored.key), from_network);
+  return true;
+}
+
+StoredQso TContest::EditQso(const StoredQso& stored, const TQsoRecord& edited) {
+  const std::optional<StoredQso> found = log_->RewriteQso(stored, edited);
+  if (!found) return stored;
+  const StoredQso& rewritten = *found;
+  Forget(stored);
+  Keep(rewritten);
+  Rederive();
+  Recount();
+  const StoredQso result = contacts_.at(rewritten.key);
+  env_.events.Changed(stored, result);
+  return result;
+}
+
+void TContest::DeleteQso(const StoredQso& stored) {
+  if (!log_->DeleteQso(stored)) return;
+  Forget(stored);
+  Rederive();
+  Recount();
+  env_.events.Deleted(stored);
+}
+
+void TContest::Rederive() {
+  dupes_.Clear();
+  country_->ClearMarks();
+  ClearMults();
+  for (auto& [key, stored] : contacts_) {
+    TQsoRecord qso = stored.qso;
+    ScoreContact(qso);
+    if (DerivedFieldsDiffer(qso, stored.qso)) {
+      log_->PutQsoAt(stored.number, qso);
+      stored.qso = qso;
+    }
+  }
+  country_->ClearCurrent();
+}
+
+void TContest::Recount() {
+  counters_ = {};
+  for (const auto& [key, stored] : contacts_) {
+    const TQsoRecord& qso = stored.qso;
+    ++counters_.Qsos[qso.Band];
+    counters_.Points[qso.Band] += qso.Points;
+    if (qso.Dupe) ++counters_.Dupes[qso.Band];
+  }
+  counters_.Qsos.Total() = counters_.Qsos.SumOfBands();
+  counters_.Points.Total() = counters_.Points.SumOfBands();
+  CountMults(counters_);
+  score_ = ScoreOf(counters_);
+}
+
+void TContest::Keep(const StoredQso& stored) {
+  contacts_[stored.key] = stored;
+  keys_[stored.number] = stored.key;
+}
+
+void TContest::Forget(const StoredQso& stored) {
+  contacts_.erase(stored.key);
+  keys_.erase(stored.number);
+}
+
+std::vector<StoredQso> TContest::Contacts() const {
+  std::vector<StoredQso> all;
+  all.reserve(contacts_.size());
+  for (const auto& [key, stored] : contacts_) all.push_back(stored);
+  return all;
+}
+
+std::optional<StoredQso> TContest::ContactAt(RecordNumber number) const {
+  const auto found = keys_.find(number);
+  if (found == keys_.end()) return std::nullopt;
+  return contacts_.at(found->second);
+}
+
+void TContest::CallEntered(std::string_view call, TQsoRecord& qso) {
+  qso.Call = Cut(Trim(call), kCallLength);
+  if (dupes_.Find(qso.Call)) qso.RecdQth = dupes_.LastExchange(qso.Call);
+  if (const std::optional<TCountryRec> country = CountryOf(qso)) qso.Country = country->MainPrefix;
+}
+
+bool TContest::CallAllowed(const TQsoRecord& qso) const {
+  return !dupes_.WorkedOnBand(Trim(qso.Call), qso.Band);
+}
+
+MultiplierView TContest::DescribeMultiplier(const TQsoRecord& qso) {
+  MultiplierView view;
+  const int16_t index = country_->Lookup(qso);
+  if (index == kUnknownCountry) return view;
+  view.label = country_->Current().MainPrefix;
+  for (Band band : kBands) view.worked[band] = country_->IsWorked(index, band);
+  return view;
+}
+
+}  // namespace zebu

@@ -1,0 +1,105 @@
+// The multiplier lists: continents, oblasts, provinces, zones, states, years and sections. Each is a fixed
+// set of items with six worked marks (five bands and any band), a rule that turns a received text into an
+// item, and a sheet report. What differs between the lists is the table that describes each one.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "contest/mults/workedmarks.h"
+#include "core/notices.h"
+#include "host/files.h"
+
+namespace zebu {
+
+// How a received text finds its item.
+enum class IndexRule : uint8_t {
+  WholeText,     // the text as it stands equals a code
+  FirstOne,      // its first character does
+  FirstTwo,      // its first two characters, trimmed of blanks and control characters, do
+  FirstThree,    // its first three, likewise
+  TrimmedThree,  // the trimmed text, cut to three characters, equals a trimmed code
+  Number,        // the text is the item's number
+};
+
+// How a report writes an item in front of its marks.
+enum class LabelForm : uint8_t { CodeInFour, Name, TwoDigits, Number };
+
+class TMultList;
+
+// One column of a sheet report: row r (0 ..) shows item First() + offset + r of its list, while it has one.
+struct ReportColumn {
+  bool beside = false;  // from the list given beside this one, not this one
+  int offset = 0;
+  LabelForm label = LabelForm::CodeInFour;
+  std::string_view before;  // in front of the label
+  std::string_view after;   // behind the closing "|"
+};
+
+struct MultListKind {
+  std::string_view name;  // for the operator: "Oblast"
+  int first = 1;
+  int count = 0;  // items first .. first + count - 1
+  std::span<const std::string_view> codes;
+  std::span<const std::string_view> names;  // for lists whose report names the items
+  std::span<const uint8_t> zones;           // the CQ zone of each item, where the list knows them
+  IndexRule rule = IndexRule::WholeText;
+  int unknown_item = 0;      // what a text that is no code gives: 0 for none, or an item of its own
+  bool new_on_any = false;   // MarkIfNew asks whether the item is new in the contest, not on the band
+  bool outside_new = false;  // an item outside the list counts as new (and marks nothing)
+  // The sheet report <log>.<extension>.
+  std::string_view extension;
+  std::string_view title;  // followed by the own call
+  bool page_one = false;   // the title padded to 70 and "Page 1"
+  int report_rows = 0;
+  std::span<const ReportColumn> columns;
+  std::string_view report_end = "\f";
+};
+
+class TMultList {
+ public:
+  explicit TMultList(const MultListKind& kind);
+
+  const MultListKind& Kind() const { return kind_; }
+  int First() const { return marks_.First(); }
+  int Last() const { return marks_.First() + marks_.Size() - 1; }
+  bool Holds(int item) const { return marks_.Holds(item); }
+
+  // Each contact that marks an item holds it on its band until the contact takes its mark back, so every
+  // Mark and every marking MarkIfNew of a contact needs one Unmark when that contact is edited or deleted.
+  bool IsWorked(int item, BandSlot band) const { return marks_.IsWorked(item, band); }
+  void Mark(int item, BandSlot band) { marks_.Mark(item, band); }
+  void Unmark(int item, BandSlot band) { marks_.Unmark(item, band); }
+  int Holders(int item, BandSlot band) const { return marks_.Holders(item, band); }
+  int64_t Count(BandSlot band) const { return marks_.Count(band); }
+  std::string BandMarks(int item) const { return marks_.BandMarks(item); }
+  void Clear() { marks_.Clear(); }
+
+  // The item of a received text, or the list's unknown item (0 = none).
+  int IndexOf(std::string_view text) const;
+  // Whether the text's item is new on the band (or in the contest, for the continents); the item is marked
+  // in any case.
+  bool MarkIfNew(std::string_view text, BandSlot band);
+  bool MarkIfNew(int item, BandSlot band);
+
+  // The code of an item, empty outside the list.
+  std::string Code(int item) const;
+  // The CQ zone of an item, 0 where none is known.
+  int ZoneOfItem(int item) const;
+
+  // The text of the sheet report. `beside` is the list whose items stand in the report's second table.
+  std::string SheetText(std::string_view own_call, const TMultList* beside = nullptr) const;
+  // Writes the sheet report under the name given, which should have the kind's extension. False when the
+  // file could not be written; the operator has been told.
+  bool PrintSheet(Files& files, Notices& notices, std::string_view file_name, std::string_view own_call,
+                  const TMultList* beside = nullptr) const;
+
+ private:
+  std::string Label(int item, LabelForm form) const;
+
+  MultListKind kind_;
+  WorkedMarks marks_;
+};
+
+}  // namespace zebu
