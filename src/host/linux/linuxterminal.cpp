@@ -277,7 +277,9 @@ bool LinuxTerminal::Serve(std::span<const pollfd> fds) {
 bool LinuxTerminal::TakeSignals() {
   const Signals::Noted noted = signals_.Take();
   if (noted.end) end_requested_ = true;
-  if (noted.interrupt) input_ += '\x03';
+  // Ctrl-C is a key where keys are read; at a line prompt it asks the program to end.
+  if (noted.interrupt && mode_ == TerminalMode::Lines) end_requested_ = true;
+  if (noted.interrupt && mode_ != TerminalMode::Lines) input_ += '\x03';
   if (noted.resize && interactive_) {
     ReadSize();
     if (mode_ == TerminalMode::FullScreen && screen_ != nullptr) {
