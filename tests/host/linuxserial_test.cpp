@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -26,11 +27,16 @@ class PseudoTerminal {
   ~PseudoTerminal() { Close(); }
 
   const std::string& Device() const { return device_; }
+  // As much as the pseudo-terminal takes now.
+  size_t SendSome(std::string_view bytes) {
+    const ssize_t count = write(master_, bytes.data(), bytes.size());
+    return count > 0 ? static_cast<size_t>(count) : 0;
+  }
   void Send(std::string_view bytes) {
     ASSERT_EQ(write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
   }
   std::string Received() {
-    char bytes[256];
+    char bytes[65536];
     const ssize_t count = read(master_, bytes, sizeof bytes);
     return count > 0 ? std::string(bytes, static_cast<size_t>(count)) : "";
   }
@@ -62,6 +68,54 @@ TEST_F(SerialOnPseudoTerminal, BytesGoBothWays) {
   EXPECT_EQ(port->Waiting(), "TEST");
   port->DiscardInput();
   EXPECT_EQ(port->Waiting(), "");
+}
+
+// The far end is served between short waits, since a pseudo-terminal is slow to tell of room or data.
+bool Pump(Timer& timer, Duration limit, const std::function<bool()>& done) {
+  const Instant deadline = timer.Now() + limit;
+  while (!done()) {
+    if (timer.Now() >= deadline) return false;
+    timer.WaitForNews(timer.Now() + 5ms);
+  }
+  return true;
+}
+
+TEST_F(SerialOnPseudoTerminal, ALongOutputIsQueuedAndFedWhileTheProgramWaits) {
+  const auto port = ports_.Open(far_end_.Device(), {}, ModemLines::Low);
+  std::string text;
+  for (int i = 0; text.size() < 200'000; ++i) text += std::to_string(i) + " ";
+  port->Write(text);
+  EXPECT_GT(port->Unsent(), 0u);
+  std::string received;
+  EXPECT_TRUE(Pump(timer_, 10s, [&] {
+    received += far_end_.Received();
+    return received.size() >= text.size();
+  }));
+  EXPECT_TRUE(received == text);
+  EXPECT_EQ(port->Unsent(), 0u);
+}
+
+// With a smaller limit than the real 1 MB, which a pseudo-terminal is too slow to fill in a test.
+TEST_F(SerialOnPseudoTerminal, TheReceiveBufferGrowsToItsLimitAndLosesNothingBeyond) {
+  LinuxSerialPorts ports(16 * 1024);
+  LinuxTimer timer({&ports});
+  const auto port = ports.Open(far_end_.Device(), {}, ModemLines::Low);
+  std::string text;
+  for (int i = 0; text.size() < 40'000; ++i) text += std::to_string(i) + " ";
+  size_t sent = 0;
+  Pump(timer, 2s, [&] {
+    sent += far_end_.SendSome(std::string_view(text).substr(sent));
+    return port->Waiting().size() == 16 * 1024;
+  });
+  timer.WaitForNews(timer.Now() + 100ms);
+  EXPECT_EQ(port->Waiting().size(), 16u * 1024);
+  std::string received;
+  EXPECT_TRUE(Pump(timer, 10s, [&] {
+    sent += far_end_.SendSome(std::string_view(text).substr(sent));
+    received += port->Take(1 << 20);
+    return received.size() >= text.size();
+  }));
+  EXPECT_TRUE(received == text);
 }
 
 TEST_F(SerialOnPseudoTerminal, APseudoTerminalHasNoModemLinesAndCountsAsReady) {
