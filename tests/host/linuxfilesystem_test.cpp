@@ -1,5 +1,9 @@
 #include "host/linux/linuxfilesystem.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <random>
@@ -78,6 +82,30 @@ TEST_F(LinuxFiles, ALockedFileNamesWhoHoldsIt) {
   const std::optional<std::string> holder = second->Lock();
   ASSERT_TRUE(holder);
   EXPECT_TRUE(std::regex_match(*holder, std::regex("host_tests \\(process [0-9]+\\)"))) << *holder;
+}
+
+TEST_F(LinuxFiles, AnotherProgramsLockNamesThatProgram) {
+  system_.Open(At("CQWW.BIN"), OpenMode::Create);
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    const auto held = system_.Open(At("CQWW.BIN"), OpenMode::Update);
+    const bool locked = !held->Lock();
+    [[maybe_unused]] const ssize_t told = write(ready[1], locked ? "y" : "n", 1);
+    pause();
+    _exit(0);
+  }
+  char answer = 0;
+  ASSERT_EQ(read(ready[0], &answer, 1), 1);
+  EXPECT_EQ(answer, 'y');
+  const auto mine = system_.Open(At("CQWW.BIN"), OpenMode::Update);
+  EXPECT_EQ(mine->Lock(), "host_tests (process " + std::to_string(holder) + ")");
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_FALSE(mine->Lock());  // the lock ends with its holder
+  close(ready[0]);
+  close(ready[1]);
 }
 
 TEST_F(LinuxFiles, TwoNamesOfOneFileShareTheIdentity) {
