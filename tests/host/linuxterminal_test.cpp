@@ -118,7 +118,8 @@ TEST_P(TerminalInTmux, ShowsTheFrameAndLeavesTheTerminalAsItFoundIt) {
   Tmux tmux(folder);
   const std::string f = folder.string();
   const std::string script = fmt::format(
-      "stty -a > {0}/before; {1}={0} {2} --gtest_filter=TerminalChild.* 2>/dev/null; stty -a > {0}/after; "
+      "ulimit -c 0; stty -a > {0}/before; {1}={0} {2} --gtest_filter=TerminalChild.* 2>/dev/null; stty -a > "
+      "{0}/after; "
       "echo AFTERWARDS; sleep 60",
       f, kChildVariable, program.string());
   ASSERT_EQ(tmux.Run(fmt::format("new-session -d -x 80 -y 25 \"{}\"", script)), 0);
