@@ -114,6 +114,10 @@ TEST_P(TerminalInTmux, ShowsTheFrameAndLeavesTheTerminalAsItFoundIt) {
   if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "no tmux";
   const fs::path folder = fs::temp_directory_path() / ("zebu-tmux-" + std::to_string(std::random_device()()));
   fs::create_directories(folder);
+  struct Remover {
+    fs::path folder;
+    ~Remover() { fs::remove_all(folder); }
+  } remover{folder};
   const fs::path program = fs::read_symlink("/proc/self/exe");
   Tmux tmux(folder);
   const std::string f = folder.string();
@@ -157,7 +161,6 @@ TEST_P(TerminalInTmux, ShowsTheFrameAndLeavesTheTerminalAsItFoundIt) {
   if (way_out == "key") {
     EXPECT_NE(keys.find("1000"), std::string::npos) << keys;
   }
-  fs::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(WaysOut, TerminalInTmux, testing::Values("key", "TERM", "HUP", "SEGV"));
