@@ -1,6 +1,7 @@
 #include "contest/base/factory.h"
 
 #include "contest/rules/arrl.h"
+#include "contest/rules/cqww.h"
 
 namespace zebu {
 namespace {
@@ -15,7 +16,7 @@ std::unique_ptr<TContest> Make(const ContestEnvironment& environment) {
 // By contest number. A contest that is not built yet has none.
 constexpr Maker kMakers[] = {
     Make<TArrlRoundupContest>,  // 0
-    nullptr,                    // 1 CQ WW
+    Make<TCqwwContest>,         // 1
     nullptr,                    // 2 BARTG
     nullptr,                    // 3 DX-pedition
     nullptr,                    // 4 SARTG
