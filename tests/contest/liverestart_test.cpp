@@ -48,7 +48,9 @@ TEST_P(LiveEqualsRestart, AfterEveryChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryContest, LiveEqualsRestart,
-                         ::testing::Values(Contest::ArrlRoundup, Contest::TaraSprint, Contest::Cqww));
+                         ::testing::Values(Contest::ArrlRoundup, Contest::TaraSprint, Contest::Cqww,
+                                           Contest::DxPedition, Contest::Ari, Contest::SpDx,
+                                           Contest::RussianWw, Contest::EaWw));
 
 }  // namespace
 }  // namespace zebu

@@ -1,7 +1,12 @@
 #include "contest/base/factory.h"
 
+#include "contest/rules/ari.h"
 #include "contest/rules/arrl.h"
 #include "contest/rules/cqww.h"
+#include "contest/rules/dxpedition.h"
+#include "contest/rules/eaww.h"
+#include "contest/rules/russianww.h"
+#include "contest/rules/spdx.h"
 
 namespace zebu {
 namespace {
@@ -18,7 +23,7 @@ constexpr Maker kMakers[] = {
     Make<TArrlRoundupContest>,  // 0
     Make<TCqwwContest>,         // 1
     nullptr,                    // 2 BARTG
-    nullptr,                    // 3 DX-pedition
+    Make<TDxPeditionContest>,   // 3
     nullptr,                    // 4 SARTG
     nullptr,                    // 5 JARTS
     nullptr,                    // 6 WPX
@@ -26,10 +31,10 @@ constexpr Maker kMakers[] = {
     nullptr,                    // 8 WAE
     nullptr,                    // 9 NAQP
     nullptr,                    // 10 ANARTS
-    nullptr,                    // 11 EA WW
-    nullptr,                    // 12 SP DX
-    nullptr,                    // 13 ARI
-    nullptr,                    // 14 Russian WW
+    Make<TEaWwContest>,         // 11
+    Make<TSpDxContest>,         // 12
+    Make<TAriContest>,          // 13
+    Make<TRussianWwContest>,    // 14
     Make<TTaraSprintContest>,   // 15
     nullptr,                    // 16 Internet Sprint
     nullptr,                    // 17 Field Day

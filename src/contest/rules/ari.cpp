@@ -1,0 +1,81 @@
+#include "contest/rules/ari.h"
+
+#include <array>
+
+#include "host/text.h"
+
+namespace zebu {
+namespace {
+
+bool IsItaly(std::string_view prefix) { return Trim(prefix) == "I" || Trim(prefix) == "IS0"; }
+
+constexpr std::array<EntryField, 10> kEntryFields = {{
+    {1, "XX", QsoField::Band, EntryKind::Choice},
+    {4, "hhmm", QsoField::Time, EntryKind::Time, 0, 86399},
+    {9, "!!!!!!!!!!!!", QsoField::Call},
+    {22, "!!!", QsoField::RecdQth},
+    {26, "9999", QsoField::RecdSerial, EntryKind::ZeroPadded, 0, 9999},
+    {31, "99", QsoField::RecdRs, EntryKind::Number, 0, 59},
+    {34, "9999", QsoField::SentSerial, EntryKind::ZeroPadded, 0, 9999},
+    {39, "!!!!!", QsoField::MultFlags, EntryKind::Protected},
+    {45, "999", QsoField::Points, EntryKind::Number, 0, 255},
+    {49, "X", QsoField::Dupe, EntryKind::YesNo},
+}};
+
+}  // namespace
+
+std::string TAriContest::MissingFields(const TQsoRecord& qso) const {
+  if (IsItaly(qso.Country)) return qso.RecdQth.empty() ? "QTH" : "";
+  return qso.RecdSerial == 0 ? "Serial #" : "";
+}
+
+int TAriContest::QsoPoints(const TQsoRecord& qso) const {
+  if (Trim(qso.Country) == Own().prefix) return 0;
+  if (ContactCountry().Continent == Own().continent) return 1;
+  return IsItaly(qso.Country) ? 10 : 3;
+}
+
+// An Italian contact counts its province, and Italy is no country multiplier.
+void TAriContest::MarkMults(TQsoRecord& qso) {
+  if (IsItaly(qso.Country)) {
+    qso.QthMult = provinces_.MarkIfNew(qso.RecdQth, qso.Band);
+  } else {
+    qso.CountryMult = Countries().MarkCountry(qso, qso.Band);
+  }
+}
+
+void TAriContest::CountMults(TCounters& counters) const {
+  for (Band band : kBands) {
+    counters.Qths[band] = provinces_.Count(band);
+    counters.Countries[band] = Countries().CountOnBand(band);
+  }
+  counters.Qths.Total() = counters.Qths.SumOfBands();
+  counters.Countries.Total() = counters.Countries.SumOfBands();
+}
+
+int64_t TAriContest::ScoreOf(const TCounters& counters) const {
+  return (counters.Qths.Total() + counters.Countries.Total()) * counters.Points.Total();
+}
+
+std::string TAriContest::MultFlagText(const TQsoRecord& qso) const {
+  return std::string(qso.CountryMult ? "C" : " ") + (qso.QthMult ? "Q" : " ");
+}
+
+EntryLayout TAriContest::EntryLines() const {
+  return {kEntryFields, "Mt Time Callsign     Qth Ser# RS Ser# Mults Pts Dupe"};
+}
+
+void TAriContest::AnnounceMults(const TQsoRecord& qso) {
+  if (!WantsAnnouncements(qso)) return;
+  TQsoRecord looked_up = qso;
+  const int16_t index = Countries().Lookup(looked_up);
+  if (index == kUnknownCountry) return;
+  if (!IsItaly(Countries().Current().MainPrefix)) {
+    if (!Countries().IsWorked(index, qso.Band)) Announce("-DX ");
+  } else if (const int province = provinces_.IndexOf(qso.RecdQth);
+             province != 0 && !provinces_.IsWorked(province, qso.Band)) {
+    Announce("-I ");
+  }
+}
+
+}  // namespace zebu

@@ -1,0 +1,61 @@
+#include "contest/rules/dxpedition.h"
+
+#include <array>
+
+#include "host/text.h"
+
+namespace zebu {
+namespace {
+
+constexpr std::array<EntryField, 8> kEntryFields = {{
+    {1, "XX", QsoField::Band, EntryKind::Choice},
+    {4, "hhmm", QsoField::Time, EntryKind::Time, 0, 86399},
+    {9, "!!!!!!!!!!!!", QsoField::Call},
+    {22, "!!!", QsoField::RecdQth},
+    {26, "99", QsoField::RecdRs, EntryKind::Number, 0, 59},
+    {29, "XXXXXXXXXXXXXXX", QsoField::Comments},
+    {45, "!!!!!", QsoField::MultFlags, EntryKind::Protected},
+    {51, "X", QsoField::Dupe, EntryKind::YesNo},
+}};
+
+}  // namespace
+
+TDxPeditionContest::TDxPeditionContest(const ContestEnvironment& environment)
+    : TContest(environment, Contest::DxPedition), w_districts_(DistrictCountry::W, CCountry::ReduceCall) {}
+
+void TDxPeditionContest::CallEntered(std::string_view call, TQsoRecord& qso) {
+  TContest::CallEntered(call, qso);
+  if (qso.Country == "VE")
+    qso.RecdQth = Cut(provinces_.ProvinceOfCall(qso.Call, {.w = &w_districts_}), kQthLength);
+}
+
+// Every country counts, W and VE too; the received text is taken as it stands.
+void TDxPeditionContest::MarkMults(TQsoRecord& qso) {
+  qso.CountryMult = Countries().MarkCountry(qso, qso.Band);
+  if (qso.Country == "W") qso.QthMult = states_.MarkIfNew(qso.RecdQth, qso.Band);
+  if (qso.Country == "VE") qso.QthMult = provinces_.MarkIfNew(qso.RecdQth, qso.Band);
+}
+
+void TDxPeditionContest::ClearMults() {
+  states_.Clear();
+  provinces_.Clear();
+}
+
+void TDxPeditionContest::CountMults(TCounters& counters) const {
+  for (Band band : kBands) {
+    counters.Qths[band] = states_.Count(band) + provinces_.Count(band);
+    counters.Countries[band] = Countries().CountOnBand(band);
+  }
+  counters.Qths.Total() = counters.Qths.SumOfBands();
+  counters.Countries.Total() = counters.Countries.SumOfBands();
+}
+
+std::string TDxPeditionContest::MultFlagText(const TQsoRecord& qso) const {
+  return std::string(qso.CountryMult ? "C" : " ") + (qso.QthMult ? "Q" : " ");
+}
+
+EntryLayout TDxPeditionContest::EntryLines() const {
+  return {kEntryFields, "Mt Time Callsign     Qth RS Comment         Mults Dupe"};
+}
+
+}  // namespace zebu
