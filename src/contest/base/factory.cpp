@@ -5,8 +5,11 @@
 #include "contest/rules/cqww.h"
 #include "contest/rules/dxpedition.h"
 #include "contest/rules/eaww.h"
+#include "contest/rules/fieldday.h"
 #include "contest/rules/russianww.h"
+#include "contest/rules/scc.h"
 #include "contest/rules/spdx.h"
+#include "contest/rules/sprint.h"
 
 namespace zebu {
 namespace {
@@ -36,10 +39,10 @@ constexpr Maker kMakers[] = {
     Make<TAriContest>,          // 13
     Make<TRussianWwContest>,    // 14
     Make<TTaraSprintContest>,   // 15
-    nullptr,                    // 16 Internet Sprint
-    nullptr,                    // 17 Field Day
+    Make<TSprintContest>,       // 16
+    Make<TFieldDayContest>,     // 17
     nullptr,                    // 18 High Speed Sprint
-    nullptr,                    // 19 SCC
+    Make<TSccContest>,          // 19
     nullptr,                    // 20 BARTG Sprint
 };
 
