@@ -5,6 +5,11 @@
 #include <fmt/core.h>
 
 #include "contest/base/advisor.h"
+#include "contest/base/headings.h"
+#include "contest/windows/botwin.h"
+#include "contest/windows/ratewin.h"
+#include "contest/windows/scorewin.h"
+#include "contest/windows/topwin.h"
 #include "core/failures.h"
 #include "host/text.h"
 
@@ -25,6 +30,8 @@ bool DerivedFieldsDiffer(const TQsoRecord& a, const TQsoRecord& b) {
 
 TContest::TContest(const ContestEnvironment& environment, Contest number)
     : env_(environment), number_(number), dupes_(Capacity(environment.settings)) {
+  CreateWindows();
+  master_list_ = CreateMasterList(env_.files, env_.settings, env_.notices, &env_.trace);
   env_.notices.PutString("\rLoading country and prefix files.");
   const bool reindex = env_.settings.GetBool("AutoReindex", "PROFILE", true);
   log_ = std::make_unique<TLogFile>(env_.files, env_.clock, env_.trace, env_.notices, env_.log_base_name,
@@ -122,9 +129,12 @@ int TContest::LoadData() {
     scoring_key_.reset();
     if (DerivedFieldsDiffer(qso, stored.qso)) log_->PutQsoAt(stored.number, qso);
     Keep({stored.number, stored.key, qso});
+    rate_win_->AddEvent({qso.Date, qso.Time});
   }
   country_->ClearCurrent();
   Recount();
+  score_win_->Update(score_);
+  rate_win_->Update();
   return count;
 }
 
@@ -197,9 +207,11 @@ bool TContest::LogQso(TQsoRecord& qso, bool from_network) {
   Recount();
   country_->ClearCurrent();
   qso = contacts_.at(stored.key).qso;
+  if (env_.settings.GetBool("PrintEachContact", "Profile", false)) PrintQso(qso);
 
   const int capacity = Capacity(env_.settings);
   if (env_.serials.Total() >= capacity) throw FatalError::LogFull(capacity);
+  ShowStored(qso, from_network);
   env_.events.Stored(contacts_.at(stored.key), from_network);
   return true;
 }
@@ -213,6 +225,7 @@ StoredQso TContest::EditQso(const StoredQso& stored, const TQsoRecord& edited) {
   Rederive();
   Recount();
   const StoredQso result = contacts_.at(rewritten.key);
+  score_win_->Update(score_);
   env_.events.Changed(stored, result);
   return result;
 }
@@ -222,6 +235,7 @@ void TContest::DeleteQso(const StoredQso& stored) {
   Forget(stored);
   Rederive();
   Recount();
+  score_win_->Update(score_);
   env_.events.Deleted(stored);
 }
 
@@ -293,9 +307,29 @@ MultiplierView TContest::DescribeMultiplier(const TQsoRecord& qso) {
   MultiplierView view;
   const int16_t index = country_->Lookup(qso);
   if (index == kUnknownCountry) return view;
-  view.label = country_->Current().MainPrefix;
+  view.label = view.bearing_key = country_->Current().MainPrefix;
   for (Band band : kBands) view.worked[band] = country_->IsWorked(index, band);
   return view;
+}
+
+// --- The windows. ---
+
+void TContest::CreateWindows() {
+  beam_headings_ = CreateBeamHeadings(env_.files, env_.settings, env_.notices);
+  rate_win_ = std::make_unique<TRateWin>(env_.ui, env_.settings, env_.clock, env_.trace);
+  score_win_ = std::make_unique<TScoreWin>(env_.ui, env_.settings, env_.notices);
+  top_win_ = std::make_unique<TTopWin>(env_.ui, dupes_);
+  bot_win_ = std::make_unique<TBotWin>(env_.ui, *this, beam_headings_.get());
+}
+
+void TContest::ShowStored(const TQsoRecord& qso, bool from_network) {
+  if (!from_network) {
+    top_win_->Show(qso.Call);
+    bot_win_->Show(qso.Call, qso.RecdQth);
+    rate_win_->AddEvent({qso.Date, qso.Time});
+  }
+  score_win_->Update(score_);
+  rate_win_->Update();
 }
 
 }  // namespace zebu

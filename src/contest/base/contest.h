@@ -15,6 +15,8 @@
 #include "contest/base/contestinfo.h"
 #include "contest/base/counters.h"
 #include "contest/base/entrylayout.h"
+#include "contest/base/listing.h"
+#include "contest/base/mastercall.h"
 #include "contest/base/serialnumbers.h"
 #include "contest/mults/country.h"
 #include "contest/mults/dupetable.h"
@@ -24,9 +26,16 @@
 #include "core/notices.h"
 #include "core/settingsfile.h"
 #include "core/trace.h"
+#include "host/host.h"
 #include "tui/ui.h"
 
 namespace zebu {
+
+class TBeamHeadings;
+class TRateWin;
+class TScoreWin;
+class TTopWin;
+class TBotWin;
 
 struct ContestEnvironment {
   TSettingsFile& settings;
@@ -38,11 +47,13 @@ struct ContestEnvironment {
   ContestEvents& events;
   TSerialNumbers& serials;
   std::string log_base_name;
+  Printer* printer = nullptr;  // LPT1, for the echo of each contact
 };
 
 // What a contact that is being entered would count for, as the multiplier window shows it.
 struct MultiplierView {
-  std::string label;  // empty when it counts for nothing known
+  std::string label;        // empty when it counts for nothing known
+  std::string bearing_key;  // the key of its beam heading in BEARINGS.DAT: "K", "W-CT", "W-W1"
   PerBand<bool> worked{};
 };
 
@@ -54,9 +65,6 @@ struct OwnStation {
   std::string prefix = "W";
   int call_area = 1;
 };
-
-// The totals of one listing page, for its footer.
-using PageTotals = std::array<int64_t, 11>;
 
 class TContest {
  public:
@@ -101,8 +109,40 @@ class TContest {
   virtual EntryLayout EntryLines() const = 0;
   virtual MultiplierView DescribeMultiplier(const TQsoRecord& qso);
 
+  // --- Reports: the contest says its columns and band table; the writers are shared. ---
+  virtual const LogColumns& Columns() const = 0;
+  // One contact as the listings and the printer echo show it.
+  std::string FormatLogLine(const TQsoRecord& qso) const;
+  // The summary's table of contacts, points and multipliers by band, from the current counts.
+  virtual std::vector<std::string> SummaryBandTable() const = 0;
+  // The summary's line under the call: the own QTH, or what the contest sends in its place.
+  virtual std::string SummaryLocation() const;
+  // Whether the summary claims a score; a log kept without one does not.
+  virtual bool ClaimsScore() const { return true; }
+  // <log>.80 .. <log>.10, then <log>.ALL.
+  void PrintBandLogs();
+  // <log>.SUM.
+  virtual void WriteSummary();
+  // The listings, the summary, the dupe sheet and the country sheet; a contest adds its own sheets.
+  virtual void WriteReports();
+  // A window with the score by band, until a key.
+  virtual void ShowScoreSummary() {}
+  // The printer echo of a contact; a printer that stays unready drops the echo only.
+  void PrintQso(const TQsoRecord& qso);
+  // Asks the operator once to make a printer ready that is not; whether it is then.
+  bool PrinterCheck();
+
+  // --- The contest's windows in the right-hand panel. ---
+  TTopWin& TopWin() { return *top_win_; }
+  TBotWin& BotWin() { return *bot_win_; }
+  TScoreWin& ScoreWin() { return *score_win_; }
+  TRateWin& RateWin() { return *rate_win_; }
+  // Nothing without BEARINGS.DAT.
+  const TBeamHeadings* BeamHeadings() const { return beam_headings_.get(); }
+
   CCountry& Countries() { return *country_; }
   const CCountry& Countries() const { return *country_; }
+  TMasterList& MasterList() { return *master_list_; }
   TDupeTable& Dupes() { return dupes_; }
   const TDupeTable& Dupes() const { return dupes_; }
   const OwnStation& Own() const { return own_; }
@@ -154,6 +194,8 @@ class TContest {
   // and one note in the receive window's highlight.
   bool WantsAnnouncements(const TQsoRecord& qso) const;
   void Announce(std::string_view note) const;
+  // The score summary window over the receive window, with its lines, until a key.
+  void ShowScoreWindow(std::string_view title, const std::vector<std::string>& lines);
 
  private:
   void PrepareQso(TQsoRecord& qso);
@@ -168,11 +210,21 @@ class TContest {
   void Keep(const StoredQso& stored);
   void Forget(const StoredQso& stored);
 
+  // The windows' part of storing a contact: a local one is shown and counted for the rate.
+  void CreateWindows();
+  void ShowStored(const TQsoRecord& qso, bool from_network);
+
   ContestEnvironment env_;
   Contest number_;
-  std::unique_ptr<TLogFile> log_;
+  std::unique_ptr<TBeamHeadings> beam_headings_;
   TDupeTable dupes_;
+  std::unique_ptr<TRateWin> rate_win_;
+  std::unique_ptr<TScoreWin> score_win_;
+  std::unique_ptr<TTopWin> top_win_;
+  std::unique_ptr<TBotWin> bot_win_;
+  std::unique_ptr<TLogFile> log_;
   std::unique_ptr<CCountry> country_;
+  std::unique_ptr<TMasterList> master_list_;
   std::map<QsoKey, StoredQso> contacts_;
   std::map<RecordNumber, QsoKey> keys_;
   TCounters counters_;

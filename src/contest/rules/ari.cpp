@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
+#include "contest/base/scoretable.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -76,6 +79,68 @@ void TAriContest::AnnounceMults(const TQsoRecord& qso) {
              province != 0 && !provinces_.IsWorked(province, qso.Band)) {
     Announce("-I ");
   }
+}
+
+namespace {
+
+class TAriColumns : public LogColumns {
+ public:
+  static constexpr size_t kQthMarks = 1, kCountryMarks = 2, kPoints = 5;
+
+  std::string FormatLogLine(const TQsoRecord& qso, std::string_view date_text) const override {
+    std::string line =
+        fmt::format("{} {}{}", kBandNames[qso.Band], date_text, FormatTime(" hhmm ", qso.Time));
+    line += PadRight(qso.Call, 12) + " ";
+    line += fmt::format("{}9 {}{:04} ", qso.SentRs, PadRight(qso.SentQth, 4), qso.SentSerial);
+    line += fmt::format("{}9 {} {:04} ", qso.RecdRs, PadRight(qso.RecdQth, 3), qso.RecdSerial);
+    line += PadRight(qso.Country, 5) + " ";
+    line += qso.CountryMult ? " C  " : "    ";
+    line += qso.QthMult ? " Q  " : "    ";
+    line += fmt::format("{:>2}", qso.Points);
+    if (qso.Dupe) line += "-DUPE";
+    return line;
+  }
+  std::string_view LogHeader() const override {
+    return "Band Date Time Call         RST QTH Ser# RST QTH Ser# Cntry Cty QTH Pt";
+  }
+  void CountOnPage(const TQsoRecord& qso, PageTotals& totals) const override {
+    if (qso.CountryMult) ++totals[kCountryMarks];
+    if (qso.QthMult) ++totals[kQthMarks];
+    totals[kPoints] += qso.Points;
+  }
+  std::vector<std::string> PageFooter(int page_number, const PageTotals& totals) const override {
+    return {std::string(60, ' ') + "--- --- ---",
+            fmt::format("Page {:<2}{}{:<3} {:<3} {:<3}", page_number, std::string(53, ' '),
+                        totals[kCountryMarks], totals[kQthMarks], totals[kPoints])};
+  }
+};
+
+const TAriColumns kColumns;
+
+CountColumns ScoreColumns(const TCounters& counts) {
+  return {&counts.Qsos, &counts.Points, &counts.Qths, &counts.Countries};
+}
+
+}  // namespace
+
+const LogColumns& TAriContest::Columns() const { return kColumns; }
+
+std::vector<std::string> TAriContest::SummaryBandTable() const {
+  return CountTable("Band    QSOs   Pts   QTH    DX", ScoreColumns(Counts()), std::string(32, '-'));
+}
+
+void TAriContest::ShowScoreSummary() {
+  const TCounters& counts = Counts();
+  std::vector<std::string> lines =
+      CountTable("Band    QSOs   Pts   QTH    DX", ScoreColumns(counts), "----    ----  ----  ----  ----");
+  lines.push_back(RatioLine(Score(), counts.Qsos.Total(), counts.Countries.Total() + counts.Qths.Total()));
+  ShowScoreWindow("ARI Score Summary", lines);
+}
+
+void TAriContest::WriteReports() {
+  TContest::WriteReports();
+  provinces_.PrintSheet(Env().files, Env().notices, Log().LogFileName("I"),
+                        Env().settings.GetString("Call", "Profile"));
 }
 
 }  // namespace zebu

@@ -16,6 +16,11 @@ class TAriContest : public TContest {
   std::string MultFlagText(const TQsoRecord& qso) const override;
   EntryLayout EntryLines() const override;
 
+  const LogColumns& Columns() const override;
+  std::vector<std::string> SummaryBandTable() const override;
+  void ShowScoreSummary() override;
+  void WriteReports() override;
+
  protected:
   std::string MissingFields(const TQsoRecord& qso) const override;
   int QsoPoints(const TQsoRecord& qso) const override;

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
+#include "contest/base/scoretable.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -144,6 +147,76 @@ MultiplierView TCqwwContest::DescribeMultiplier(const TQsoRecord& qso) {
     return TContest::DescribeMultiplier(qso);
   }
   return view;
+}
+
+namespace {
+
+class TCqwwColumns : public LogColumns {
+ public:
+  static constexpr size_t kQthMarks = 1, kCountryMarks = 2, kPoints = 5, kZoneMarks = 7;
+
+  std::string FormatLogLine(const TQsoRecord& qso, std::string_view date_text) const override {
+    std::string line =
+        fmt::format("{} {}{}", kBandNames[qso.Band], date_text, FormatTime(" hhmm ", qso.Time));
+    line += PadRight(qso.Call, 12) + " ";
+    line += fmt::format("{}9 {}{:02} ", qso.SentRs, PadRight(qso.SentQth, 4), qso.SentZone);
+    line += fmt::format("{}9 {}{:02} ", qso.RecdRs, PadRight(qso.RecdQth, 4), qso.RecdZone);
+    line += PadRight(qso.Country, 5) + " ";
+    line += qso.ZoneMult ? " Z " : "   ";
+    line += qso.CountryMult ? " C " : "   ";
+    line += qso.QthMult ? "  Q  " : "     ";
+    line += std::to_string(qso.Points);
+    if (qso.Dupe) line += "-DUPE";
+    return Cut(line, 127);
+  }
+  std::string_view LogHeader() const override {
+    return "Band Date Time Call         RST QTH Zn RST QTH Zn Cntry Zn Cty QTH Pt";
+  }
+  void CountOnPage(const TQsoRecord& qso, PageTotals& totals) const override {
+    if (qso.ZoneMult) ++totals[kZoneMarks];
+    if (qso.CountryMult) ++totals[kCountryMarks];
+    if (qso.QthMult) ++totals[kQthMarks];
+    totals[kPoints] += qso.Points;
+  }
+  std::vector<std::string> PageFooter(int page_number, const PageTotals& totals) const override {
+    return {std::string(56, ' ') + "-- --- --- ---",
+            fmt::format("Page {:<2}{}{:<3}{:<4}{:<3}{}", page_number, std::string(50, ' '),
+                        totals[kZoneMarks], totals[kCountryMarks], totals[kQthMarks], totals[kPoints])};
+  }
+};
+
+const TCqwwColumns kColumns;
+
+CountColumns ScoreColumns(const TCounters& counts) {
+  return {&counts.Qsos, &counts.Points, &counts.Qths, &counts.Countries, &counts.Zones};
+}
+
+}  // namespace
+
+const LogColumns& TCqwwContest::Columns() const { return kColumns; }
+
+std::vector<std::string> TCqwwContest::SummaryBandTable() const {
+  std::vector<std::string> lines =
+      CountTable("Band    QSOs   Pts   QTH    DX  Zones", ScoreColumns(Counts()), std::string(38, '-'));
+  lines.push_back(std::string(38, '-'));
+  return lines;
+}
+
+void TCqwwContest::ShowScoreSummary() {
+  const TCounters& counts = Counts();
+  std::vector<std::string> lines = CountTable("Band    QSOs   Pts   QTH    DX  Zones", ScoreColumns(counts),
+                                              "----    ----  ----  ----  ----   ----");
+  lines.push_back(RatioLine(Score(), counts.Qsos.Total(),
+                            counts.Qths.Total() + counts.Countries.Total() + counts.Zones.Total()));
+  ShowScoreWindow("CQWW Score Summary", lines);
+}
+
+void TCqwwContest::WriteReports() {
+  TContest::WriteReports();
+  states_.PrintSheet(Env().files, Env().notices, Log().LogFileName("USA"),
+                     Env().settings.GetString("Call", "Profile"), &provinces_);
+  zones_.PrintSheet(Env().files, Env().notices, Log().LogFileName("ZON"),
+                    Env().settings.GetString("Call", "Profile"));
 }
 
 }  // namespace zebu

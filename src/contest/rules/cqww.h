@@ -17,6 +17,11 @@ class TCqwwContest : public TContest {
   void AnnounceMults(const TQsoRecord& qso) override;
   std::string MultFlagText(const TQsoRecord& qso) const override;
   EntryLayout EntryLines() const override;
+
+  const LogColumns& Columns() const override;
+  std::vector<std::string> SummaryBandTable() const override;
+  void ShowScoreSummary() override;
+  void WriteReports() override;
   MultiplierView DescribeMultiplier(const TQsoRecord& qso) override;
 
  protected:

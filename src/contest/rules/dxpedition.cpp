@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
+#include "contest/base/scoretable.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -56,6 +59,53 @@ std::string TDxPeditionContest::MultFlagText(const TQsoRecord& qso) const {
 
 EntryLayout TDxPeditionContest::EntryLines() const {
   return {kEntryFields, "Mt Time Callsign     Qth RS Comment         Mults Dupe"};
+}
+
+namespace {
+
+class TDxPeditionColumns : public LogColumns {
+ public:
+  std::string FormatLogLine(const TQsoRecord& qso, std::string_view date_text) const override {
+    std::string line =
+        fmt::format("{} {}{}", kBandNames[qso.Band], date_text, FormatTime(" hhmm ", qso.Time));
+    line += PadRight(qso.Call, 12) + " ";
+    line += fmt::format("{}9 {} ", qso.RecdRs, PadRight(qso.RecdQth, 3));
+    line += PadRight(qso.Country, 5) + " ";
+    line += qso.CountryMult ? " C " : "   ";
+    line += qso.QthMult ? " Q " : "   ";
+    if (qso.Dupe) line += "-DUPE-";
+    line += qso.Comments;
+    return line.size() >= 80 ? line.substr(0, 79) : line;
+  }
+  std::string_view LogHeader() const override {
+    return "Band Date Time Call         RST QTH Cntry Cty QTH Comments";
+  }
+  std::vector<std::string> PageFooter(int page_number, const PageTotals& /*totals*/) const override {
+    return {fmt::format("Page {:<2}", page_number)};
+  }
+};
+
+const TDxPeditionColumns kColumns;
+
+CountColumns ScoreColumns(const TCounters& counts) { return {&counts.Qsos, &counts.Qths, &counts.Countries}; }
+
+}  // namespace
+
+const LogColumns& TDxPeditionContest::Columns() const { return kColumns; }
+
+std::vector<std::string> TDxPeditionContest::SummaryBandTable() const {
+  return CountTable("Band    QSOs   QTH    DX", ScoreColumns(Counts()), std::string(32, '-'));
+}
+
+void TDxPeditionContest::ShowScoreSummary() {
+  ShowScoreWindow("DxPedition Summary",
+                  CountTable("Band    QSOs   QTH    DX", ScoreColumns(Counts()), "----    ----  ----  ----"));
+}
+
+void TDxPeditionContest::WriteReports() {
+  TContest::WriteReports();
+  states_.PrintSheet(Env().files, Env().notices, Log().LogFileName("USA"),
+                     Env().settings.GetString("Call", "Profile"), &provinces_);
 }
 
 }  // namespace zebu

@@ -17,6 +17,12 @@ class TDxPeditionContest : public TContest {
   std::string MultFlagText(const TQsoRecord& qso) const override;
   EntryLayout EntryLines() const override;
 
+  const LogColumns& Columns() const override;
+  std::vector<std::string> SummaryBandTable() const override;
+  void ShowScoreSummary() override;
+  bool ClaimsScore() const override { return false; }
+  void WriteReports() override;
+
  protected:
   void MarkMults(TQsoRecord& qso) override;
   void ClearMults() override;

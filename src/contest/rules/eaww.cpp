@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
+#include "contest/base/scoretable.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -146,6 +149,71 @@ void TEaWwContest::AnnounceMults(const TQsoRecord& qso) {
   if (!IsSpain(prefix)) return;
   const int province = provinces_.IndexOf(qso.RecdQth);
   if (province != 0 && !provinces_.IsWorked(province, qso.Band)) Announce("-EA ");
+}
+
+namespace {
+
+class TEaWwColumns : public LogColumns {
+ public:
+  static constexpr size_t kQthMarks = 1, kCountryMarks = 2, kNeverRaised = 4, kPoints = 5;
+
+  std::string FormatLogLine(const TQsoRecord& qso, std::string_view date_text) const override {
+    std::string line =
+        fmt::format("{} {}{}", kBandNames[qso.Band], date_text, FormatTime(" hhmm ", qso.Time));
+    line += PadRight(qso.Call, 12) + " ";
+    line += fmt::format("{}9 {}{:04} ", qso.SentRs, PadRight(qso.SentQth, 4), qso.SentSerial);
+    line += fmt::format("{}9 {}{:04} ", qso.RecdRs, PadRight(qso.RecdQth, 4), qso.RecdSerial);
+    line += PadRight(qso.Country, 5) + " ";
+    line += qso.CountryMult ? " C " : "   ";
+    line += qso.QthMult ? "  Q  " : "     ";
+    line += std::to_string(qso.Points);
+    if (qso.Dupe) line += "-DUPE";
+    return line;
+  }
+  std::string_view LogHeader() const override {
+    return "Band Date Time Call         RST QTH Ser# RST QTH Ser# Cntry Cty QTH Pt";
+  }
+  void CountOnPage(const TQsoRecord& qso, PageTotals& totals) const override {
+    if (qso.CountryMult) ++totals[kCountryMarks];
+    if (qso.QthMult) ++totals[kQthMarks];
+    totals[kPoints] += qso.Points;
+  }
+  // The footer keeps a column that no contact raises: it shows 0.
+  std::vector<std::string> PageFooter(int page_number, const PageTotals& totals) const override {
+    return {std::string(54, ' ') + "----- --- --- ---",
+            fmt::format("Page {:<2}{}{:<4}{:<4}{:<3}{}", page_number, std::string(50, ' '),
+                        totals[kCountryMarks], totals[kNeverRaised], totals[kQthMarks], totals[kPoints])};
+  }
+};
+
+const TEaWwColumns kColumns;
+
+CountColumns ScoreColumns(const TCounters& counts) {
+  return {&counts.Qsos, &counts.Points, &counts.Qths, &counts.Districts, &counts.Countries};
+}
+
+}  // namespace
+
+const LogColumns& TEaWwContest::Columns() const { return kColumns; }
+
+std::vector<std::string> TEaWwContest::SummaryBandTable() const {
+  return CountTable("Band    QSOs   Pts   QTH  Dist    DX", ScoreColumns(Counts()), std::string(32, '-'));
+}
+
+void TEaWwContest::ShowScoreSummary() {
+  const TCounters& counts = Counts();
+  std::vector<std::string> lines = CountTable("Band    QSOs   Pts   QTH  Dist    DX", ScoreColumns(counts),
+                                              "----    ----  ----  ----  ----  ----");
+  lines.push_back(RatioLine(Score(), counts.Qsos.Total(), counts.Countries.Total() + counts.Qths.Total()));
+  ShowScoreWindow("EA WW Score Summary", lines);
+}
+
+void TEaWwContest::WriteReports() {
+  TContest::WriteReports();
+  provinces_.PrintSheet(Env().files, Env().notices, Log().LogFileName("EA"),
+                        Env().settings.GetString("Call", "Profile"));
+  PrintDistricts(Env().files, Env().notices, Log().LogFileName("DIS"), Contest::EaWw, Sheets(),
+                 Env().settings.GetString("Call", "Profile"));
 }
 
 }  // namespace zebu

@@ -19,6 +19,11 @@ class TEaWwContest : public TContest {
   std::string MultFlagText(const TQsoRecord& qso) const override;
   EntryLayout EntryLines() const override;
 
+  const LogColumns& Columns() const override;
+  std::vector<std::string> SummaryBandTable() const override;
+  void ShowScoreSummary() override;
+  void WriteReports() override;
+
  protected:
   void FillOwnExchange(TQsoRecord& qso) const override;
   void CompleteExchange(TQsoRecord& qso) const override;

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
+#include "contest/base/scoretable.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -85,6 +88,53 @@ MultiplierView TFieldDayContest::DescribeMultiplier(const TQsoRecord& qso) {
   view.label = qso.RecdQth;
   for (Band band : kBands) view.worked[band] = sections_.IsWorked(section, band);
   return view;
+}
+
+namespace {
+
+class TFieldDayColumns : public LogColumns {
+ public:
+  std::string FormatLogLine(const TQsoRecord& qso, std::string_view date_text) const override {
+    std::string line =
+        fmt::format("{} {}{}", kBandNames[qso.Band], date_text, FormatTime(" hhmm ", qso.Time));
+    line += PadRight(qso.Call, 12) + " ";
+    line += PadRight(Cut(qso.Comments, 3), 4) + PadRight(qso.RecdQth, 3) + " ";
+    line += fmt::format("{}9 ", qso.RecdRs);
+    line += PadRight(qso.Country, 5) + " ";
+    line += qso.CountryMult ? " C " : "   ";
+    line += qso.QthMult ? " Q " : "   ";
+    if (qso.Dupe) line += "-DUPE-";
+    return line.size() >= 80 ? line.substr(0, 79) : line;
+  }
+  std::string_view LogHeader() const override {
+    return "Band Date Time Call         Prc Sec Rst Cntry Mults";
+  }
+  std::vector<std::string> PageFooter(int page_number, const PageTotals& /*totals*/) const override {
+    return {fmt::format("Page {:<2}", page_number)};
+  }
+};
+
+const TFieldDayColumns kColumns;
+
+CountColumns ScoreColumns(const TCounters& counts) { return {&counts.Qsos, &counts.Qths, &counts.Countries}; }
+
+}  // namespace
+
+const LogColumns& TFieldDayContest::Columns() const { return kColumns; }
+
+std::vector<std::string> TFieldDayContest::SummaryBandTable() const {
+  return CountTable("Band    QSOs   Sec    DX", ScoreColumns(Counts()), std::string(32, '-'));
+}
+
+void TFieldDayContest::ShowScoreSummary() {
+  ShowScoreWindow("ARRL Field Day Summary",
+                  CountTable("Band    QSOs   Sec    DX", ScoreColumns(Counts()), "----    ----  ----  ----"));
+}
+
+void TFieldDayContest::WriteReports() {
+  TContest::WriteReports();
+  sections_.PrintSheet(Env().files, Env().notices, Log().LogFileName("SEC"),
+                       Env().settings.GetString("Call", "Profile"));
 }
 
 }  // namespace zebu

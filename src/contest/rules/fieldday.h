@@ -17,6 +17,12 @@ class TFieldDayContest : public TContest {
   void CallEntered(std::string_view call, TQsoRecord& qso) override;
   std::string MultFlagText(const TQsoRecord& qso) const override;
   EntryLayout EntryLines() const override;
+
+  const LogColumns& Columns() const override;
+  std::vector<std::string> SummaryBandTable() const override;
+  void ShowScoreSummary() override;
+  bool ClaimsScore() const override { return false; }
+  void WriteReports() override;
   MultiplierView DescribeMultiplier(const TQsoRecord& qso) override;
 
  protected:

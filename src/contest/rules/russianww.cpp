@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
+#include "contest/base/scoretable.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -105,6 +108,68 @@ void TRussianWwContest::AnnounceMults(const TQsoRecord& qso) {
   if (!IsRussia(Countries().Current().MainPrefix)) return;
   const int oblast = oblasts_.IndexOf(qso.RecdQth);
   if (oblast != 0 && !oblasts_.IsWorked(oblast, qso.Band)) Announce("-Obl ");
+}
+
+namespace {
+
+class TRussianWwColumns : public LogColumns {
+ public:
+  static constexpr size_t kQthMarks = 1, kCountryMarks = 2, kPoints = 5;
+
+  std::string FormatLogLine(const TQsoRecord& qso, std::string_view date_text) const override {
+    std::string line =
+        fmt::format("{} {}{}", kBandNames[qso.Band], date_text, FormatTime(" hhmm ", qso.Time));
+    line += PadRight(qso.Call, 12) + " ";
+    line += fmt::format("{}9 {}{:02} ", qso.SentRs, PadRight(qso.SentQth, 4), qso.SentZone);
+    line += fmt::format("{}9 {}{:02} ", qso.RecdRs, PadRight(qso.RecdQth, 4), qso.RecdZone);
+    line += PadRight(qso.Country, 5) + " ";
+    line += qso.CountryMult ? " C " : "   ";
+    line += qso.QthMult ? "  Q  " : "     ";
+    line += fmt::format("{:>2}", qso.Points);
+    if (qso.Dupe) line += "-DUPE";
+    return line;
+  }
+  std::string_view LogHeader() const override {
+    return "Band Date Time Call         RST QTH Zn RST QTH Zn Cntry Cty QTH Pt";
+  }
+  void CountOnPage(const TQsoRecord& qso, PageTotals& totals) const override {
+    if (qso.CountryMult) ++totals[kCountryMarks];
+    if (qso.QthMult) ++totals[kQthMarks];
+    totals[kPoints] += qso.Points;
+  }
+  std::vector<std::string> PageFooter(int page_number, const PageTotals& totals) const override {
+    return {std::string(56, ' ') + "-- --- ---",
+            fmt::format("Page {:<2}{}{:<4}{:<3}{}", page_number, std::string(50, ' '), totals[kCountryMarks],
+                        totals[kQthMarks], totals[kPoints])};
+  }
+};
+
+const TRussianWwColumns kColumns;
+
+CountColumns ScoreColumns(const TCounters& counts) {
+  return {&counts.Qsos, &counts.Points, &counts.Qths, &counts.Countries};
+}
+
+}  // namespace
+
+const LogColumns& TRussianWwContest::Columns() const { return kColumns; }
+
+std::vector<std::string> TRussianWwContest::SummaryBandTable() const {
+  return CountTable("Band    QSOs   Pts   QTH    DX", ScoreColumns(Counts()), std::string(32, '-'));
+}
+
+void TRussianWwContest::ShowScoreSummary() {
+  const TCounters& counts = Counts();
+  std::vector<std::string> lines =
+      CountTable("Band    QSOs   Pts   Obl    DX", ScoreColumns(counts), "----    ----  ----  ----  ----");
+  lines.push_back(RatioLine(Score(), counts.Qsos.Total(), counts.Countries.Total() + counts.Qths.Total()));
+  ShowScoreWindow("RR WW Score Summary", lines);
+}
+
+void TRussianWwContest::WriteReports() {
+  TContest::WriteReports();
+  oblasts_.PrintSheet(Env().files, Env().notices, Log().LogFileName("OBL"),
+                      Env().settings.GetString("Call", "Profile"));
 }
 
 }  // namespace zebu

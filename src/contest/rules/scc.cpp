@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
+#include "contest/base/scoretable.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -135,6 +138,55 @@ MultiplierView TSccContest::DescribeMultiplier(const TQsoRecord& qso) {
   view.label = std::to_string(qso.RecdSerial);
   for (Band band : kBands) view.worked[band] = years_.IsWorked(qso.RecdSerial, band);
   return view;
+}
+
+namespace {
+
+class TSccColumns : public LogColumns {
+ public:
+  std::string FormatLogLine(const TQsoRecord& qso, std::string_view date_text) const override {
+    std::string line =
+        fmt::format("{} {}{}", kBandNames[qso.Band], date_text, FormatTime(" hhmm ", qso.Time));
+    line += PadRight(qso.Call, 12) + " ";
+    line += fmt::format("{:04} {}9 ", qso.RecdSerial, qso.RecdRs);
+    line += PadRight(qso.Country, 5) + " ";
+    line += qso.OtherMult ? "  Y  " : "     ";
+    line += std::to_string(qso.Points);
+    if (qso.Dupe) line += "-DUPE";
+    return line;
+  }
+  std::string_view LogHeader() const override { return "Band Date Time Call         Year RST Cntry Mult Pt"; }
+  std::vector<std::string> PageFooter(int page_number, const PageTotals& /*totals*/) const override {
+    return {std::string(40, ' ') + "Page " + std::to_string(page_number)};
+  }
+};
+
+const TSccColumns kColumns;
+
+CountColumns ScoreColumns(const TCounters& counts) {
+  return {&counts.Qsos, &counts.Points, &counts.Continents};
+}
+
+}  // namespace
+
+const LogColumns& TSccContest::Columns() const { return kColumns; }
+
+std::vector<std::string> TSccContest::SummaryBandTable() const {
+  return CountTable("Band    QSOs   Pts  Years", ScoreColumns(Counts()), "-----   ----  ----  -----");
+}
+
+void TSccContest::ShowScoreSummary() {
+  const TCounters& counts = Counts();
+  std::vector<std::string> lines =
+      CountTable("Band    QSOs   Pts  Mults", ScoreColumns(counts), "-----   ----  ----  -----");
+  lines.push_back(RatioLine(Score(), counts.Qsos.Total(), counts.Continents.Total()));
+  ShowScoreWindow("SCC RTTY Championship Score Summary", lines);
+}
+
+void TSccContest::WriteReports() {
+  TContest::WriteReports();
+  years_.PrintSheet(Env().files, Env().notices, Log().LogFileName("YRS"),
+                    Env().settings.GetString("Call", "Profile"));
 }
 
 }  // namespace zebu

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/core.h>
+
+#include "contest/base/scoretable.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -82,6 +85,76 @@ void TSpDxContest::AnnounceMults(const TQsoRecord& qso) {
   if (Countries().Current().MainPrefix != "SP") return;
   const int province = provinces_.IndexOf(qso.RecdQth);
   if (province != 0 && !provinces_.IsWorked(province, qso.Band)) Announce("-SP ");
+}
+
+namespace {
+
+class TSpDxColumns : public LogColumns {
+ public:
+  static constexpr size_t kQthMarks = 1, kCountryMarks = 2, kContinentMarks = 3, kPoints = 5;
+
+  std::string FormatLogLine(const TQsoRecord& qso, std::string_view date_text) const override {
+    std::string line =
+        fmt::format("{} {}{}", kBandNames[qso.Band], date_text, FormatTime(" hhmm ", qso.Time));
+    line += PadRight(qso.Call, 12) + " ";
+    line += fmt::format("{}9 {}{:04} ", qso.SentRs, PadRight(qso.SentQth, 4), qso.SentSerial);
+    line += fmt::format("{}9 {} {:04} ", qso.RecdRs, PadRight(qso.RecdQth, 3), qso.RecdSerial);
+    line += PadRight(qso.Country, 5) + " ";
+    line += qso.CountryMult ? " C  " : "    ";
+    line += qso.QthMult ? " Q  " : "    ";
+    line += qso.OtherMult ? " N  " : "    ";
+    line += fmt::format("{:>2}", qso.Points);
+    if (qso.Dupe) line += "-DUPE";
+    return line;
+  }
+  std::string_view LogHeader() const override {
+    return "Band Date Time Call         RST QTH Ser# RST QTH Ser# Cntry Cty QTH Cnt Pt";
+  }
+  void CountOnPage(const TQsoRecord& qso, PageTotals& totals) const override {
+    if (qso.CountryMult) ++totals[kCountryMarks];
+    if (qso.QthMult) ++totals[kQthMarks];
+    if (qso.OtherMult) ++totals[kContinentMarks];
+    totals[kPoints] += qso.Points;
+  }
+  std::vector<std::string> PageFooter(int page_number, const PageTotals& totals) const override {
+    return {std::string(60, ' ') + "--- --- --- ---",
+            fmt::format("Page {:<2}{}{:<3} {:<3} {:<3} {:<3}", page_number, std::string(53, ' '),
+                        totals[kCountryMarks], totals[kQthMarks], totals[kContinentMarks], totals[kPoints])};
+  }
+};
+
+const TSpDxColumns kColumns;
+
+CountColumns ScoreColumns(const TCounters& counts) {
+  return {&counts.Qsos, &counts.Points, &counts.Qths, &counts.Countries, &counts.Continents};
+}
+
+}  // namespace
+
+const LogColumns& TSpDxContest::Columns() const { return kColumns; }
+
+std::vector<std::string> TSpDxContest::SummaryBandTable() const {
+  std::vector<std::string> lines = CountTable("Band    QSOs   Pts  Qth     DX  Cont", ScoreColumns(Counts()),
+                                              "-----   ----  ----  ----  ----  ----");
+  lines.insert(lines.end(), {"", "Continents counted only once (not once per band)", ""});
+  return lines;
+}
+
+void TSpDxContest::ShowScoreSummary() {
+  const TCounters& counts = Counts();
+  std::vector<std::string> lines = CountTable("Band    QSOs   Pts   QTH    DX  Cont", ScoreColumns(counts),
+                                              "----    ----  ----  ----  ----  ----");
+  lines.push_back(RatioLine(Score(), counts.Qsos.Total(),
+                            counts.Countries.Total() + counts.Qths.Total() + counts.Continents.Total()));
+  ShowScoreWindow("SP DX Score Summary", lines);
+}
+
+void TSpDxContest::WriteReports() {
+  TContest::WriteReports();
+  provinces_.PrintSheet(Env().files, Env().notices, Log().LogFileName("SP"),
+                        Env().settings.GetString("Call", "Profile"));
+  continents_.PrintSheet(Env().files, Env().notices, Log().LogFileName("CON"),
+                         Env().settings.GetString("Call", "Profile"));
 }
 
 }  // namespace zebu

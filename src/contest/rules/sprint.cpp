@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
+#include "contest/base/scoretable.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -60,6 +63,41 @@ std::string TSprintContest::MissingFields(const TQsoRecord& qso) const {
 
 EntryLayout TSprintContest::EntryLines() const {
   return {kEntryFields, "Mt Time Callsign     Ser# Name       Qth Ser# Pts Invalid"};
+}
+
+namespace {
+
+class TSprintColumns : public LogColumns {
+ public:
+  std::string FormatLogLine(const TQsoRecord& qso, std::string_view /*date_text*/) const override {
+    std::string line = fmt::format("{} {}", kBandNames[qso.Band], FormatTime(" hhmm ", qso.Time));
+    line += PadRight(qso.Call, 12) + " ";
+    line += fmt::format("{:04} {:04} ", qso.SentSerial, qso.RecdSerial);
+    line += PadRight(Cut(qso.Comments, 10), 11) + PadRight(qso.RecdQth, 4);
+    line += std::to_string(qso.Points);
+    if (qso.Dupe) line += " INVALID";
+    return line;
+  }
+  std::string_view LogHeader() const override { return "Bd Time Call         Ser# Ser# Name      Qth Pt"; }
+};
+
+const TSprintColumns kColumns;
+
+CountColumns ScoreColumns(const TCounters& counts) { return {&counts.Qsos, &counts.Points}; }
+
+}  // namespace
+
+const LogColumns& TSprintContest::Columns() const { return kColumns; }
+
+std::vector<std::string> TSprintContest::SummaryBandTable() const {
+  return CountTable("Band    QSOs   Pts", ScoreColumns(Counts()), std::string(32, '-'));
+}
+
+void TSprintContest::ShowScoreSummary() {
+  std::vector<std::string> lines =
+      CountTable("Band    QSOs   Pts", ScoreColumns(Counts()), "----    ----  ----");
+  lines.push_back("Tot: " + std::to_string(Score()));
+  ShowScoreWindow("SPRINT Score Summary", lines);
 }
 
 }  // namespace zebu

@@ -18,6 +18,10 @@ class TSprintContest : public TContest {
   std::string MultFlagText(const TQsoRecord& /*qso*/) const override { return {}; }
   EntryLayout EntryLines() const override;
 
+  const LogColumns& Columns() const override;
+  std::vector<std::string> SummaryBandTable() const override;
+  void ShowScoreSummary() override;
+
  protected:
   std::string MissingFields(const TQsoRecord& qso) const override;
   bool IsDupe(const TQsoRecord& qso, bool /*worked_on_band*/) const override { return !CallAllowed(qso); }
