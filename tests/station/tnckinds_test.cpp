@@ -8,19 +8,19 @@
 namespace zebu {
 namespace {
 
-// The bytes of a whole session: start-up, F2 ("CQ" between keying and unkeying), Esc while keyed, exit.
-struct Session {
+// The bytes of a whole run of a unit: start-up, F2 ("CQ" between keying and unkeying), Esc while keyed, exit.
+struct Exchange {
   std::string start, message, abort, shut_down;
 };
 
-Session RunSession(std::string_view type, SimulatedUnit& unit) {
+Exchange RunExchange(std::string_view type, SimulatedUnit& unit) {
   TncStation station;
   station.Choose(type, 2, &unit);
-  Session session;
+  Exchange exchange;
   {
     std::unique_ptr<TTnc> tnc = CreateTnc(station.Environment());
     FakeSerialPort& port = station.Port(2);
-    session.start = port.TakeWritten();
+    exchange.start = port.TakeWritten();
     tnc->SetTransmit(true);
     tnc->SendString("CQ");
     tnc->SetTransmit(false);
@@ -28,16 +28,16 @@ Session RunSession(std::string_view type, SimulatedUnit& unit) {
       tnc->GetChar();  // the DSP-232 sends from its queue while it is polled
       station.timer.Advance(Ticks(1));
     }
-    session.message = port.TakeWritten();
+    exchange.message = port.TakeWritten();
     tnc->SetTransmit(true);
     port.TakeWritten();
     tnc->StopTransmit();
-    session.abort = port.TakeWritten();
+    exchange.abort = port.TakeWritten();
     tnc->SetTransmit(true);
     port.TakeWritten();
   }
-  session.shut_down = station.serial_ports.Last(station.com_ports.Device(2))->TakeWritten();
-  return session;
+  exchange.shut_down = station.serial_ports.Last(station.com_ports.Device(2))->TakeWritten();
+  return exchange;
 }
 
 struct KindCase {
@@ -111,12 +111,12 @@ TEST(CommandSetKinds, SendTheirBytesForStartUpMessageAbortAndShutDown) {
   for (const KindCase& kind : kCases) {
     SCOPED_TRACE(kind.type);
     SilentUnit unit;
-    const Session session = RunSession(kind.type, unit);
+    const Exchange exchange = RunExchange(kind.type, unit);
     if (kind.type == "USER-DEF") continue;  // its strings are in the next test
-    EXPECT_EQ(session.start, kind.start);
-    EXPECT_EQ(session.message, kind.message);
-    EXPECT_EQ(session.abort, kind.abort);
-    EXPECT_EQ(session.shut_down, kind.shut_down);
+    EXPECT_EQ(exchange.start, kind.start);
+    EXPECT_EQ(exchange.message, kind.message);
+    EXPECT_EQ(exchange.abort, kind.abort);
+    EXPECT_EQ(exchange.shut_down, kind.shut_down);
   }
 }
 
@@ -144,29 +144,29 @@ TEST(AeaKinds, StartInHostModeAndFrameTheirTextAndCommands) {
   for (std::string_view type : {"PK-232", "PK-900", "DSP-232"}) {
     SCOPED_TRACE(type);
     AeaUnit unit({});
-    const Session session = RunSession(type, unit);
-    EXPECT_NE(session.start.find("HOST"), std::string::npos);
-    EXPECT_NE(session.start.find("\x01OHPN\x17"), std::string::npos);
+    const Exchange exchange = RunExchange(type, unit);
+    EXPECT_NE(exchange.start.find("HOST"), std::string::npos);
+    EXPECT_NE(exchange.start.find("\x01OHPN\x17"), std::string::npos);
     if (type == "DSP-232") {
-      EXPECT_EQ(session.message, "\x01OTC\x17\x01OXM\x17\x01 C\x17\x01 Q\x17\x01 \x04\x17");
-      EXPECT_EQ(session.abort, "\x01OTC\x17\x01ORC\x17");
-      EXPECT_EQ(session.shut_down,
+      EXPECT_EQ(exchange.message, "\x01OTC\x17\x01OXM\x17\x01 C\x17\x01 Q\x17\x01 \x04\x17");
+      EXPECT_EQ(exchange.abort, "\x01OTC\x17\x01ORC\x17");
+      EXPECT_EQ(exchange.shut_down,
                 "\x01OTC\x17\x01ORC\x17\x01OHON\x17"
                 "AWLEN 7\rPARITY 3\rRESTART\r");
     } else {
-      EXPECT_EQ(session.message, "\x01OTC\x17\x01OXM\x17\x01 CQ\x17\x01 \x04\x17");
-      EXPECT_EQ(session.abort, "\x01OTC\x17\x01ORC\x17");
-      EXPECT_EQ(session.shut_down, "\x01OTC\x17\x01ORC\x17\x01OHON\x17");
+      EXPECT_EQ(exchange.message, "\x01OTC\x17\x01OXM\x17\x01 CQ\x17\x01 \x04\x17");
+      EXPECT_EQ(exchange.abort, "\x01OTC\x17\x01ORC\x17");
+      EXPECT_EQ(exchange.shut_down, "\x01OTC\x17\x01ORC\x17\x01OHON\x17");
     }
   }
   AeaUnit unit({});
-  const Session session = RunSession("AEA Cmd", unit);
-  EXPECT_NE(session.start.find("EXPERT ON\r\x03"
+  const Exchange exchange = RunExchange("AEA Cmd", unit);
+  EXPECT_NE(exchange.start.find("EXPERT ON\r\x03"
                                "BA\rRBAUD 45\rRXREV OFF\r"),
             std::string::npos);
-  EXPECT_EQ(session.message, "\x03X\rCQ\x04");
-  EXPECT_EQ(session.abort, "\x03TCLEAR\r\x03R\r");
-  EXPECT_EQ(session.shut_down, "\x03TCLEAR\r\x03R\r");
+  EXPECT_EQ(exchange.message, "\x03X\rCQ\x04");
+  EXPECT_EQ(exchange.abort, "\x03TCLEAR\r\x03R\r");
+  EXPECT_EQ(exchange.shut_down, "\x03TCLEAR\r\x03R\r");
 }
 
 TEST(AeaKinds, TheDsp232SendsTextLongerThanItsQueueWholeAndUnpacksFramesInColour) {
