@@ -206,6 +206,7 @@ class TContest {
   // derived fields change written back.
   void Rederive();
   void Recount();
+  void Tally(const TQsoRecord& qso, int sign);
   void SetOwnStation();
   void Keep(const StoredQso& stored);
   void Forget(const StoredQso& stored);
@@ -228,6 +229,10 @@ class TContest {
   std::map<QsoKey, StoredQso> contacts_;
   std::map<RecordNumber, QsoKey> keys_;
   TCounters counters_;
+  // The contacts, dupes and points of the contacts in the log, by band.
+  struct {
+    BandCounts Qsos, Points, Dupes;
+  } tallies_;
   int64_t score_ = 0;
   OwnStation own_;
   // While a stored contact is scored again, its key: the contacts before it are those with smaller keys.
