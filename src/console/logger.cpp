@@ -2,11 +2,16 @@
 
 #include <fmt/core.h>
 
+#include "console/callpicks.h"
 #include "console/editqso.h"
 #include "console/keyhelp.h"
 #include "console/notes.h"
 #include "console/worksheet.h"
 #include "contest/base/factory.h"
+#include "contest/base/fkeys.h"
+#include "contest/windows/botwin.h"
+#include "contest/windows/ratewin.h"
+#include "contest/windows/topwin.h"
 #include "core/beep.h"
 #include "core/currentband.h"
 #include "core/failures.h"
@@ -14,6 +19,7 @@
 #include "core/product.h"
 #include "host/text.h"
 #include "station/tnc/factory.h"
+#include "tui/picklist.h"
 
 namespace zebu {
 namespace {
@@ -34,7 +40,20 @@ void BeginLoggerSession(Runtime& runtime) {
 CommandLine Logger::ReadCommandLine(Runtime& runtime, TAttrSet& screen_attrs, const Arguments& arguments) {
   runtime.ui.SetColours(screen_attrs.Colours());
   ClampAutoCr(runtime.settings, runtime.ui.ScreenSize().columns);
-  return ParseCommandLine(runtime, arguments, [] { return std::string(); });
+  return ParseCommandLine(runtime, arguments, [&runtime, &screen_attrs] {
+    // The logs of the station folder, below the question, from row 3 to the bottom.
+    const Palette& colours = screen_attrs.Colours();
+    return PickFile(runtime.ui, runtime.files, WaitForKeys(runtime.ui),
+                    {.place =
+                         [](Size screen) {
+                           return Rect{1, 3, 40, screen.rows};
+                         },
+                     .title = "Work sheets",
+                     .colours = PickColours{colours.window, colours.frame, colours.header, colours.highlight,
+                                            colours.highlight}},
+                    ".", "*.BIN")
+        .value_or("");
+  });
 }
 
 Logger::Logger(Runtime& runtime, const Arguments& arguments)
@@ -71,6 +90,7 @@ void Logger::StartUp() {
   RxWin.HighlightOff();
 
   BuildKeyMap();
+  const bool new_log = !runtime_.files.Exists(log_name + ".BIN");
   CurrentContest = ContestFactory({.settings = Settings,
                                    .files = runtime_.files,
                                    .clock = UtcClock,
@@ -79,17 +99,23 @@ void Logger::StartUp() {
                                    .ui = ui_,
                                    .events = *this,
                                    .serials = SerialNumbers,
-                                   .log_base_name = log_name},
+                                   .log_base_name = log_name,
+                                   .printer = &runtime_.host.printer},
                                   ContestNumber);
   if (!CurrentContest) {
     throw ProgramExit(kExitFailure, fmt::format("ZEBU: the rules of the {} are not built into this version.",
                                                 Trim(InfoOf(ContestNumber)->name)));
+  }
+  if (new_log || Settings.GetRaw("F1", "FKEYS").empty()) {
+    FunctionKeyTexts texts;
+    ResetFunctionKeys(runtime_.files, Settings, notices_, CurrentContest->ContestId(), texts);
   }
   RecentQsos = std::make_unique<TRecentQsos>(
       ui_, main_screen_.EntryArea(), key_map_, *CurrentContest, Settings,
       TRecentQsos::Hooks{.call_exit = [this](Field& field) { return CallFieldExit(field); },
                          .exchange_exit = [this](Field& field) { ExchangeFieldExit(field); }});
   RecentQsos->EntryForm().SetKeyHook([this] { return IdlePoll(); });
+  CreateOperatingAids();
   SetOwnCall();
 
   RxWin.PutString(fmt::format("\rMemory allocated for {} QSOs.", CurrentContest->Dupes().Capacity()));
@@ -131,6 +157,33 @@ void Logger::ShowWorkSheet() {
     TncDevice.reset();
     CreateDevice();
   }
+}
+
+void Logger::CreateOperatingAids() {
+  TQsoRecord& row0 = RecentQsos->Row0();
+  contest_link_ = std::make_unique<TContestLink>(*CurrentContest);
+  sender_ = std::make_unique<TMessageSender>(
+      MacroEnvironment{.settings = Settings,
+                       .clock = UtcClock,
+                       .serials = SerialNumbers,
+                       .tnc = *TncDevice,
+                       .ui = ui_,
+                       .notices = notices_,
+                       .dupes = &CurrentContest->Dupes(),
+                       .last_qso = [this] { return LastQso; },
+                       .qso_count = [this] { return CurrentContest->QsoCount(); },
+                       .serial_taken = [](Band, int) {}});
+  CallQueue = std::make_unique<TCallQueue>(
+      ui_, *contest_link_, row0, [this](Command command) { SendBuffer(static_cast<int>(command)); });
+  catcher_ = std::make_unique<TCallCatcher>(
+      Settings, ui_, RxWin, *contest_link_, *CallQueue, row0,
+      CatchHooks{
+          .show_worked_before = [this](std::string_view call) { CurrentContest->TopWin().Show(call); },
+          .show_multiplier = [this](std::string_view call,
+                                    std::string_view qth) { CurrentContest->BotWin().Show(call, qth); },
+          .in_master_list =
+              [this](std::string_view call) { return CurrentContest->MasterList().Contains(call); }});
+  AutoCq = std::make_unique<TAutoCq>(ui_, MsgWin, *sender_);
 }
 
 void Logger::CreateDevice() {
@@ -177,6 +230,7 @@ void Logger::BuildKeyMap() {
 void Logger::Run() {
   Form& form = RecentQsos->EntryForm();
   while (!ExitRequested) {
+    // The menu can switch it.
     const bool space_tab = Settings.GetBool("SpaceTab", "PROFILE", false);
     Editing = true;
     if (space_tab) key_map_.Bind(EditCommand::NextField, keys::Space);
@@ -205,6 +259,7 @@ KeyEvent Logger::IdlePoll() {
     if (!TncDevice->Transmitting()) {
       BandPoll();
       backups_->AutoSaveCheck(TncDevice->Transmitting(), UtcClock.Local());
+      AutoCq->Tick(RecentQsos->Row0());
       MsgWin.Age();
     }
     ReceiveOne();
@@ -220,6 +275,7 @@ void Logger::ClockTick() {
   RecentQsos->Row0().Time = UtcClock.UtcSeconds();
   RecentQsos->EditCheck();
   RecentQsos->Redraw();
+  CurrentContest->RateWin().Tick();
 }
 
 void Logger::BandPoll() {
@@ -240,10 +296,15 @@ void Logger::ReceiveOne() {
     const std::optional<char> ch = TncDevice->GetChar();
     if (!ch) return;
     RxWin.PutChar(*ch);
+    catcher_->CatchCall(*ch);
   }
 }
 
 void Logger::DoCommand(Command command) {
+  AutoCq->Stop();
+  const int code = static_cast<int>(command);
+  if ((code >= 46 && code <= 52) || code == 77 || (code >= 83 && code <= 85) || (code >= 93 && code <= 102))
+    return SendBuffer(code);
   if (TncDevice->Talk() || TncDevice->Transmitting()) {
     switch (command) {
       case Command::Exit:
@@ -258,8 +319,30 @@ void Logger::DoCommand(Command command) {
     case Command::ExitToo: ExitRequested = MsgWin.Confirm("Exit to DOS (Y/N) ?"); break;
     case Command::WorkSheet: ShowWorkSheet(); break;
     case Command::SetMyInformation: SetMyInformation(ui_, Settings); break;
-    case Command::LogQso:
-    case Command::ConfirmAndLog: LogRow0(); break;
+    case Command::LogQso: LogRow0(); break;
+    case Command::ConfirmAndLog:
+      SendBuffer(48);
+      LogRow0();
+      break;
+    case Command::CallAndExchange: CallAndExchange(); break;
+    case Command::TakeCaughtCall: catcher_->TakeCaughtCall(catcher_->LastCaughtCall()); break;
+    case Command::QueueUp: CallQueue->Step(true); break;
+    case Command::QueueDown: CallQueue->Step(false); break;
+    case Command::ShowQueue: CallQueue->Show(); break;
+    case Command::BandUp:
+    case Command::BandDown:
+      BandStep(command == Command::BandUp, RecentQsos->Row0(), Settings, {});
+      band_due_ = ui_.Now();
+      break;
+    case Command::SimilarCalls:
+    case Command::CtrlF3:
+      TakeCall(SimilarCalls(ui_, WaitForKeys(ui_), CurrentContest->Dupes(), RecentQsos->Row0()));
+      break;
+    case Command::SuperCheckPartial:
+      TakeCall(SuperCheckPartial(ui_, WaitForKeys(ui_), CurrentContest->Dupes(),
+                                 &CurrentContest->MasterList(), RecentQsos->Row0()));
+      break;
+    case Command::CallsignCheck: CallsignCheck(ui_, *CurrentContest, RecentQsos->Row0()); break;
     case Command::WipeQso: WipeQso(); break;
     case Command::Escape:
       TncDevice->StopTransmit();
@@ -271,6 +354,7 @@ void Logger::DoCommand(Command command) {
     case Command::ToggleTransmit: TncDevice->ToggleTransmit(); break;
     case Command::TogglePolarity: TncDevice->ToggleNormal(); break;
     case Command::TncSetup: TncDevice->Configure(); break;
+    case Command::ScoreSummary: CurrentContest->ShowScoreSummary(); break;
     case Command::KeyHelp: KeyHelp(ui_, PlainKeys(), ContestNumber); break;
     case Command::AddNote: AddNote(); break;
     case Command::EditQso: EditQso(); break;
@@ -280,10 +364,11 @@ void Logger::DoCommand(Command command) {
                    RecentQsos->EntryForm().ClickedAt());
       break;
     case Command::Menu: MenuCommand(); break;
-    case Command::SimilarCalls: PickCall(false); break;
-    case Command::SuperCheckPartial: PickCall(true); break;
-    case Command::BandDown: StepBand(-1); break;
-    case Command::BandUp: StepBand(1); break;
+    case Command::EditFunctionKeys: {
+      FunctionKeyTexts texts = LoadFunctionKeys(Settings);
+      EditFunctionKeys(ui_, key_map_, Settings, texts);
+      break;
+    }
     default: break;
   }
 }
@@ -299,40 +384,55 @@ void Logger::WipeQso() {
   const uint16_t serial = row0.SentSerial;
   RecentQsos->ClearRow0();
   row0.SentSerial = serial;
-  TimeStamped_ = false;
+  sender_->ClearTimeStamp();
   RecentQsos->EntryForm().SetCurrentField(kCallField);
+  RecentQsos->Redraw();
+}
+
+void Logger::SendBuffer(int code) {
+  sender_->SendBuffer(code, RecentQsos->Row0());
+  RecentQsos->Redraw();
+}
+
+void Logger::CallAndExchange() {
+  TQsoRecord& row0 = RecentQsos->Row0();
+  if (Trim(row0.Call).empty()) row0.Call = catcher_->LastCaughtCall();
+  SendBuffer(47);
+  CurrentContest->TopWin().Show(row0.Call);
+  CurrentContest->BotWin().Show(row0.Call, row0.RecdQth);
+}
+
+void Logger::TakeCall(std::optional<std::string> call) {
+  if (!call) return;
+  TQsoRecord& row0 = RecentQsos->Row0();
+  CurrentContest->CallEntered(*call, row0);
   RecentQsos->Redraw();
 }
 
 bool Logger::CallFieldExit(Field& field) {
   if (RecentQsos->CurrentRow() != 0) return true;
+  AutoCq->Stop();
   std::string text = field.Text();
+  TQsoRecord& row0 = RecentQsos->Row0();
   if (DoCallCommand(text, Settings, Keywords())) {
     field.SetText("");
-    RecentQsos->Row0().Call.clear();
+    row0.Call.clear();
     RecentQsos->Redraw();
     return false;
   }
   text = Cut(Trim(text), kCallLength);
-  // A call taken by a click has been looked up already.
-  if (!ClickedCall.empty() && text == ClickedCall) {
-    ClickedCall.clear();
-    return true;
-  }
+  const bool clicked = !ClickedCall.empty() && text == ClickedCall;
   ClickedCall.clear();
-  if (text.empty()) return true;
-  EnterCall(text);
-  field.SetText(RecentQsos->Row0().Call);
-  return true;
-}
-
-void Logger::EnterCall(const std::string& call) {
-  TQsoRecord& row0 = RecentQsos->Row0();
-  row0.Call = call;
-  if (Settings.GetBool("PutMsgs", "Profile", true) && CurrentContest->Dupes().WorkedOnBand(call, row0.Band))
+  if (text.empty() || clicked) return true;
+  row0.Call = text;
+  if (Settings.GetBool("PutMsgs", "Profile", true) && CurrentContest->Dupes().WorkedOnBand(text, row0.Band))
     RxWin.PutString("\x07\x19-DUPE \x1A");
-  CurrentContest->CallEntered(call, row0);
+  CurrentContest->CallEntered(text, row0);
+  field.SetText(row0.Call);
   RecentQsos->Redraw();
+  CurrentContest->TopWin().Show(row0.Call);
+  CurrentContest->BotWin().Show(row0.Call, row0.RecdQth);
+  return true;
 }
 
 void Logger::EditQso() {
@@ -356,6 +456,7 @@ void Logger::ExchangeFieldExit(Field& field) {
   CurrentContest->ExchangeEntered(row0);
   field.SetText(row0.RecdQth);
   RecentQsos->Redraw();
+  CurrentContest->BotWin().Show(row0.Call, row0.RecdQth);
 }
 
 void Logger::DrawKeyBar() {
@@ -372,8 +473,10 @@ void Logger::Stored(const StoredQso& stored, bool from_network) {
     return;
   }
   RecentQsos->PushLogged(stored);
-  TimeStamped_ = false;
-  LastCaughtCall.clear();
+  LastQso = stored.qso;
+  CallQueue->Remove(stored.qso.Call);
+  catcher_->ClearLastCaughtCall();
+  sender_->ClearTimeStamp();
   RecentQsos->EntryForm().SetCurrentField(kCallField);
 }
 

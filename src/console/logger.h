@@ -5,12 +5,17 @@
 #include <memory>
 #include <optional>
 
+#include "console/autocq.h"
 #include "console/backups.h"
+#include "console/callcatcher.h"
+#include "console/callqueue.h"
 #include "console/commandline.h"
 #include "console/commands.h"
+#include "console/contestlink.h"
 #include "console/entryrows.h"
 #include "console/keywords.h"
 #include "console/loggernotices.h"
+#include "console/macros.h"
 #include "console/mainmenu.h"
 #include "console/mainscreen.h"
 #include "console/msgwin.h"
@@ -42,6 +47,10 @@ class Logger : private ContestEvents {
   static CommandLine ReadCommandLine(Runtime& runtime, TAttrSet& screen_attrs, const Arguments& arguments);
   void StartUp();
   void CreateDevice();
+  void CreateOperatingAids();
+  void SendBuffer(int code);
+  void CallAndExchange();
+  void TakeCall(std::optional<std::string> call);
   void SetOwnCall();
   void BuildKeyMap();
 
@@ -58,18 +67,13 @@ class Logger : private ContestEvents {
   void WipeQso();
   // False when a keyword was carried out: the cursor stays in the emptied call field.
   bool CallFieldExit(Field& field);
-  // Puts a call into row 0 as if it had been typed.
-  void EnterCall(const std::string& call);
   void EditQso();
   void AddNote();
-  void WriteReports();
   KeywordActions Keywords();
   MenuObjects AvailableObjects() const;
   void MenuCommand();
   void MouseCommand(KeyWord button, Point at);
   void CaptureWord(KeyWord button, Point at);
-  void PickCall(bool with_master_list);
-  void StepBand(int direction);
   KeyHook PlainKeys() { return WaitForKeys(ui_); }
   void ExchangeFieldExit(Field& field);
   void DrawKeyBar();
@@ -80,7 +84,7 @@ class Logger : private ContestEvents {
   void Deleted(const StoredQso& stored) override;
   void SerialTaken(Band band, int serial) override;
   std::optional<Band> RadioBand() override { return std::nullopt; }
-  bool TimeStamped() const override { return TimeStamped_; }
+  bool TimeStamped() const override { return sender_ && sender_->TimeStamped(); }
 
   Runtime& runtime_;
   Ui& ui_;
@@ -100,14 +104,19 @@ class Logger : private ContestEvents {
   KeyTable key_map_;
   std::unique_ptr<TContest> CurrentContest;
   std::unique_ptr<TRecentQsos> RecentQsos;
+  std::unique_ptr<TContestLink> contest_link_;
+  std::unique_ptr<TMessageSender> sender_;
+  std::unique_ptr<TCallQueue> CallQueue;
+  std::unique_ptr<TCallCatcher> catcher_;
+  std::unique_ptr<TAutoCq> AutoCq;
   std::unique_ptr<LogBackups> backups_;
   std::unique_ptr<WordCapture> word_capture_;
 
   bool ExitRequested = false;
   bool Editing = false;
-  bool TimeStamped_ = false;
   bool work_sheet_done_ = false;
-  std::string LastCaughtCall;
+  TQsoRecord LastQso;
+  // The call taken by the last click, which leaving the call field does not look up again.
   std::string ClickedCall;
   std::string OwnContinent = "NA";
   std::string OwnPrefix = "W";

@@ -1,21 +1,24 @@
-// The logger's commands that reach into other screens: the keywords, the main menu, the mouse and the
-// pick lists of calls.
+// The logger's commands that reach into other screens: the keywords, the main menu and the mouse.
 #include <fmt/core.h>
 
+#include "console/callpicks.h"
 #include "console/fileeditor.h"
 #include "console/keyhelp.h"
 #include "console/logger.h"
 #include "console/setclock.h"
 #include "console/shell.h"
 #include "console/worksheet.h"
+#include "contest/base/fkeys.h"
 #include "contest/mults/countrysheet.h"
+#include "contest/windows/botwin.h"
+#include "contest/windows/topwin.h"
 #include "core/boxes.h"
-#include "core/currentband.h"
 #include "host/text.h"
-#include "tui/picklist.h"
 
 namespace zebu {
 
+// Keywords whose objects do not exist in this station (the radio, the station network, the QTC files) are
+// taken and do nothing.
 KeywordActions Logger::Keywords() {
   return {
       .show = [this](std::string_view text) { MsgWin.Show(text); },
@@ -28,19 +31,17 @@ KeywordActions Logger::Keywords() {
             CurrentContest->Log().Flush();
             RecentQsos->LoadLast();
           },
+      .auto_cq_stop = [this] { AutoCq->Stop(); },
+      .auto_cq_start = [this] { AutoCq->Start(); },
+      .auto_cq_configure = [this](std::string_view text) { AutoCq->Configure(text); },
       .save_log = [this](char drive) { backups_->SaveLog(drive); },
-      .write_reports = [this] { WriteReports(); },
+      .send_file = [this] { sender_->SendTextFile(runtime_.files, MsgWin); },
+      .write_reports = [this] { CurrentContest->WriteReports(); },
   };
 }
 
-// The reports that the contest can write so far: the dupe sheet and the country sheet.
-void Logger::WriteReports() {
-  const std::string& base = command_line_.log_base_name;
-  CurrentContest->Dupes().PrintDupes(runtime_.files, notices_, base + ".DUP");
-  WriteCountrySheet(runtime_.files, notices_, CurrentContest->Countries(), base,
-                    {.OwnCall = Trim(Settings.GetString("Call", "Profile"))});
-}
-
+// The lists and windows of the contest are not reached from here yet, nor is there a station network or a
+// packet monitor: their items stand disabled.
 MenuObjects Logger::AvailableObjects() const { return {}; }
 
 void Logger::MenuCommand() {
@@ -52,19 +53,26 @@ void Logger::MenuCommand() {
       DrawKeyBar();
       break;
     case menu::kClearScreen: RxWin.Clear(); break;
+    case menu::kSetFunctionKeys: DoCommand(Command::EditFunctionKeys); break;
     case menu::kSerialPorts: SerialPortForm(ui_, Settings); break;
     case menu::kShell: DosShell(ui_, runtime_.host.terminal, runtime_.host.machine, MsgWin); break;
-    case menu::kCheckPartial: PickCall(true); break;
+    case menu::kResetFunctionKeys: {
+      FunctionKeyTexts texts;
+      ResetFunctionKeys(files, Settings, notices_, CurrentContest->ContestId(), texts);
+      break;
+    }
+    case menu::kCheckPartial: DoCommand(Command::SuperCheckPartial); break;
     case menu::kAllReports:
-      WriteReports();
+      CurrentContest->WriteReports();
       MsgWin.Show("Report Preparation Complete");
       break;
+    case menu::kSummary: CurrentContest->WriteSummary(); break;
     case menu::kMultipliers:
       WriteCountrySheet(files, notices_, CurrentContest->Countries(), command_line_.log_base_name,
                         {.OwnCall = Trim(Settings.GetString("Call", "Profile"))});
       break;
     case menu::kDuplicates:
-      CurrentContest->Dupes().PrintDupes(files, notices_, command_line_.log_base_name + ".DUP");
+      CurrentContest->Dupes().PrintDupes(files, notices_, CurrentContest->Log().LogFileName("DUP"));
       break;
     case menu::kAbout: ShowAbout(ui_); break;
     case menu::kHelpTopics: KeyHelp(ui_, PlainKeys(), ContestNumber); break;
@@ -75,41 +83,12 @@ void Logger::MenuCommand() {
   }
 }
 
-// The calls of the log that hold the text of row 0's call, for the operator to take one.
-void Logger::PickCall(bool with_master_list) {
-  const std::string text = Trim(RecentQsos->Row0().Call);
-  if (text.empty()) return;
-  const TDupeTable& dupes = CurrentContest->Dupes();
-  const std::vector<std::string> lines =
-      with_master_list ? dupes.SuperCheckPartial(text, {}) : dupes.SimilarCalls(text);
-  if (lines.empty()) return;
-  const std::optional<int> chosen =
-      PickFromList(ui_, PlainKeys(),
-                   {.place = Rect{1, 1, 80, 15},
-                    .title = with_master_list ? "Super Partial Check   '*' = worked this contest"
-                                              : "Similar callsigns this contest",
-                    .count = static_cast<int>(lines.size()),
-                    .item = [&lines](int index) { return lines[static_cast<size_t>(index)]; }});
-  if (!chosen) return;
-  std::string call = lines[static_cast<size_t>(*chosen)];
-  if (call.starts_with('*')) call.erase(0, 1);
-  EnterCall(Cut(Trim(call), kCallLength));
-}
-
-void Logger::StepBand(int direction) {
-  const int index = static_cast<int>(RecentQsos->Row0().Band) + direction;
-  const std::optional<Band> band = BandOfIndex(index);
-  if (!band) return;
-  Settings.SetString("Band", "CURRENT", std::to_string(kBandMeters[*band]));
-  RecentQsos->Row0().Band = *band;
-  RecentQsos->Redraw();
-}
-
 void Logger::MouseCommand(KeyWord button, Point at) {
+  const bool left = button == keys::LeftClick;
   const Size screen = ui_.ScreenSize();
   const int width = screen.columns;
-  const int bottom = screen.rows - 7;
-  const int frame = width - 12;
+  const int bottom = screen.rows - 7;  // the receive window's bottom frame, with the key bar
+  const int frame = width - 12;        // its right frame, with the scroll bar
   if (at.row == 1) {
     MenuCommand();
   } else if (at.column == frame && at.row < bottom) {
@@ -125,14 +104,25 @@ void Logger::MouseCommand(KeyWord button, Point at) {
     const int column = at.column;
     if (column >= 2 && column <= 4) {
       WipeQso();
+    } else if (column >= 6 && column <= 36) {
+      // F1 .. F10, three columns each and four for F10; the right button sends the shifted ones.
+      const int key = std::min((column - 6) / 3, 9);
+      const int code = left ? (key < 7 ? 46 + key : 83 + key - 7) : 93 + key;
+      SendBuffer(code);
+    } else if (column >= 45 && column <= 49) {
+      CallQueue->Show();
     } else if (column >= 50 && column <= 53) {
-      StepBand(button == keys::LeftClick ? 1 : -1);
-    } else if (column >= 54 && column <= 62) {
+      BandStep(left, RecentQsos->Row0(), Settings, {});
+      band_due_ = ui_.Now();
+    } else if (column >= 54 && column <= 57) {
+      DoCommand(Command::ConfirmAndLog);
+    } else if (column >= 58 && column <= 62) {
       LogRow0();
     } else if (column >= 63 && column <= 67) {
       TncDevice->ToggleNormal();
     }
   }
+  RecentQsos->Redraw();
 }
 
 void Logger::CaptureWord(KeyWord button, Point at) {
@@ -142,16 +132,20 @@ void Logger::CaptureWord(KeyWord button, Point at) {
   const ClassifiedWord classified = word_capture_->Classify(word, UtcClock.UtcSeconds());
   TQsoRecord& row0 = RecentQsos->Row0();
   if (classified.kind == WordKind::Call) {
-    const std::string call = Cut(classified.word, kCallLength);
-    EnterCall(call);
-    ClickedCall = call;
-  } else {
-    ApplyWord(classified, row0);
-    if (classified.kind == WordKind::State || classified.kind == WordKind::Province)
-      CurrentContest->ExchangeEntered(row0);
+    catcher_->TakeCaughtCall(classified.word);
+    ClickedCall = row0.Call;
+  } else if (ApplyWord(classified, row0) &&
+             (classified.kind == WordKind::State || classified.kind == WordKind::Province)) {
+    CurrentContest->ExchangeEntered(row0);
   }
-  if (button == keys::RightClick && !Trim(row0.Call).empty()) CurrentContest->CallEntered(row0.Call, row0);
-  RecentQsos->Redraw();
+  if (classified.kind != WordKind::None) {
+    CurrentContest->TopWin().Show(row0.Call);
+    CurrentContest->BotWin().Show(row0.Call, row0.RecdQth);
+  }
+  if (button == keys::RightClick) {
+    SendBuffer(47);
+    CurrentContest->CallEntered(row0.Call, row0);
+  }
 }
 
 }  // namespace zebu

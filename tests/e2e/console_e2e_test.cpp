@@ -1,9 +1,10 @@
 // The logger as the operator meets it, in a real terminal.
 #include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 
-#include "e2e/tmuxsession.h"
+#include "e2e/operator.h"
 
 namespace zebu {
 namespace {
@@ -37,14 +38,14 @@ struct Logger {
     session.Keys({"Enter"});
   }
 
-  TmuxSession session;
+  OperatorTerminal session;
 };
 
 TEST(ConsoleEndToEnd, EditQsoSearchesChangesAndDeletes) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   const StationFolder station = RoundupStation();
   Logger logger(station);
-  TmuxSession& s = logger.session;
+  OperatorTerminal& s = logger.session;
   logger.Log("W1AW", "CT");
   logger.Log("K1ZZ", "ME");
 
@@ -93,7 +94,7 @@ TEST(ConsoleEndToEnd, AContactIsMadeByClicksAlone) {
   const StationFolder station = RoundupStation();
   // The start-up notes give the words to click: "Loading DL1ABC.BIN" and "Memory allocated for 1500 QSOs."
   Logger logger(station, "DL1ABC");
-  TmuxSession& s = logger.session;
+  OperatorTerminal& s = logger.session;
   const std::vector<std::string> rows = s.Rows();
   int call_row = 0, serial_row = 0;
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
@@ -120,7 +121,7 @@ TEST(ConsoleEndToEnd, EachMenuOpensAndRunsAnItem) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   const StationFolder station = RoundupStation();
   Logger logger(station);
-  TmuxSession& s = logger.session;
+  OperatorTerminal& s = logger.session;
   logger.Log("W1AW", "CT");
 
   // System: Clear Screen empties the receive window.
@@ -185,9 +186,9 @@ TEST(ConsoleEndToEnd, TheShellIsEnteredAndLeftWithTheScreenRestored) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   const StationFolder station = RoundupStation();
   Logger logger(station);
-  TmuxSession& s = logger.session;
+  OperatorTerminal& s = logger.session;
   logger.Log("W1AW", "CT");
-  const std::vector<std::string> before = s.Rows();
+  const std::vector<std::string> before = SteadyRows(s.Rows(), 80);
 
   s.Keys({"`", "Enter", "s"});
   ASSERT_TRUE(s.WaitFor("Type EXIT to return to ZEBU"));
@@ -199,13 +200,9 @@ TEST(ConsoleEndToEnd, TheShellIsEnteredAndLeftWithTheScreenRestored) {
   ASSERT_TRUE(s.WaitFor("Press any key to continue..."));
   s.Keys({"Space"});
   ASSERT_TRUE(s.WaitFor("RTTY contest logger"));
-  const std::vector<std::string> after = s.Rows();
+  const std::vector<std::string> after = SteadyRows(s.Rows(), 80);
   ASSERT_EQ(after.size(), before.size());
-  for (size_t row = 0; row < before.size(); ++row) {
-    // The clock on the key bar and the time of the entry line may have moved on.
-    if (row == 17 || row == 19) continue;
-    EXPECT_EQ(after[row], before[row]) << "row " << row + 1;
-  }
+  for (size_t row = 0; row < before.size(); ++row) EXPECT_EQ(after[row], before[row]) << "row " << row + 1;
   EXPECT_FALSE(s.Ended());
 }
 
@@ -237,8 +234,8 @@ TEST(ConsoleEndToEnd, ABackupOpensAsALog) {
   ASSERT_TRUE(station.Exists("BACKUP/TEST.NDX"));
 
   const StationFolder elsewhere = RoundupStation();
-  std::filesystem::copy(station.Path() / "BACKUP/TEST.BIN", elsewhere.Path() / "TEST.BIN");
-  std::filesystem::copy(station.Path() / "BACKUP/TEST.NDX", elsewhere.Path() / "TEST.NDX");
+  std::filesystem::copy(station.Path() + "/BACKUP/TEST.BIN", elsewhere.Path() + "/TEST.BIN");
+  std::filesystem::copy(station.Path() + "/BACKUP/TEST.NDX", elsewhere.Path() + "/TEST.NDX");
   Logger restored(elsewhere);
   EXPECT_TRUE(restored.session.WaitFor("2 QSOs loaded."));
   EXPECT_TRUE(restored.session.WaitFor(" K1ZZ "));

@@ -1,10 +1,11 @@
 // Every screen and form of the logger at the smallest terminal and at a large one: each stands whole inside
 // its frame, and closing it leaves the main screen as it was.
 #include <optional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
-#include "e2e/tmuxsession.h"
+#include "e2e/operator.h"
 
 namespace zebu {
 namespace {
@@ -125,7 +126,7 @@ TEST_P(EveryScreen, StandsWholeAndLeavesNothingBehind) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   const auto [columns, rows] = GetParam();
   const StationFolder station({"[PROFILE]", "Call=W9XYZ", "Qth=IL", "Advice=No"});
-  TmuxSession s(station, "-NOW TEST", columns, rows);
+  OperatorTerminal s(station, "-NOW TEST", columns, rows);
   ASSERT_TRUE(s.WaitFor("Set My Information"));
   s.Keys({"C-j"});
   ASSERT_TRUE(s.WaitFor("Ready"));
@@ -134,11 +135,8 @@ TEST_P(EveryScreen, StandsWholeAndLeavesNothingBehind) {
   s.Type("CT");
   s.Keys({"End"});
   ASSERT_TRUE(s.WaitFor(" W1AW "));
-  // The clock on the key bar, the time of the entry line and the message line run on by themselves.
-  const std::vector<int> running = {rows - 7, rows - 5, rows};
-  const auto steady = [&](std::vector<std::string> screen) {
-    for (int row : running) screen[static_cast<size_t>(row - 1)].clear();
-    return screen;
+  const auto steady = [columns = columns](const std::vector<std::string>& screen) {
+    return SteadyRows(screen, columns);
   };
   const std::vector<std::string> before = steady(s.Rows());
 
