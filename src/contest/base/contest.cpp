@@ -6,6 +6,7 @@
 
 #include "contest/base/advisor.h"
 #include "core/failures.h"
+#include "core/log/entryline.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -43,6 +44,10 @@ void TContest::LoadCountries(CountryFiles files) {
 std::optional<TCountryRec> TContest::CountryOf(const TQsoRecord& qso) {
   if (country_->Lookup(qso) == kUnknownCountry) return std::nullopt;
   return country_->Current();
+}
+
+std::string TContest::EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const {
+  return EntryFileLineHead(qso, own_call);
 }
 
 bool TContest::IsMaritimeMobile(std::string_view call) {

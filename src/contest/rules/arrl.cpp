@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/log/entryline.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -130,6 +131,16 @@ MultiplierView TArrlRoundupContest::DescribeMultiplier(const TQsoRecord& qso) {
     all_bands(Countries().WorkedAnyBand(index));
   }
   return view;
+}
+
+// Each side's exchange is its QTH, or for a station outside the US and Canada its serial number.
+std::string TArrlRoundupContest::EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const {
+  auto exchange = [](std::string_view qth, uint16_t serial) {
+    return EntryColumn(Trim(qth).empty() ? std::to_string(serial) : std::string(qth), 7);
+  };
+  return TContest::EntryFileLine(qso, own_call) + EntryRst(qso.SentRs) +
+         exchange(qso.SentQth, qso.SentSerial) + EntryColumn(qso.Call, 13) + " " + EntryRst(qso.RecdRs) +
+         exchange(qso.RecdQth, qso.RecdSerial);
 }
 
 }  // namespace zebu
