@@ -5,6 +5,7 @@
 #include "core/log/logfile.h"
 #include "core/runtime.h"
 #include "host/text.h"
+#include "tools/programs.h"
 #include "tui/picklist.h"
 
 namespace zebu {

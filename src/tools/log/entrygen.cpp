@@ -11,6 +11,7 @@
 #include "core/failures.h"
 #include "core/runtime.h"
 #include "host/text.h"
+#include "tools/programs.h"
 #include "tui/form.h"
 #include "tui/keytable.h"
 

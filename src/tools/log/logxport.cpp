@@ -8,6 +8,7 @@
 #include "core/recfile/recfileerror.h"
 #include "core/runtime.h"
 #include "host/text.h"
+#include "tools/programs.h"
 
 namespace zebu {
 namespace {

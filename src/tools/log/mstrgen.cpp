@@ -6,6 +6,7 @@
 #include "core/log/logfile.h"
 #include "core/runtime.h"
 #include "host/text.h"
+#include "tools/programs.h"
 
 namespace zebu {
 

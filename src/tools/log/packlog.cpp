@@ -4,6 +4,7 @@
 
 #include "core/failures.h"
 #include "tools/log/rebuild.h"
+#include "tools/programs.h"
 
 namespace zebu {
 

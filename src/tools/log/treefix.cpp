@@ -5,6 +5,7 @@
 #include "core/failures.h"
 #include "core/log/safecopy.h"
 #include "tools/log/rebuild.h"
+#include "tools/programs.h"
 
 namespace zebu {
 

@@ -7,6 +7,7 @@
 #include "core/colours.h"
 #include "core/failures.h"
 #include "core/runtime.h"
+#include "tools/programs.h"
 #include "tui/window.h"
 
 namespace zebu {

@@ -5,6 +5,7 @@
 #include "core/failures.h"
 #include "core/runtime.h"
 #include "host/text.h"
+#include "tools/programs.h"
 
 namespace zebu {
 

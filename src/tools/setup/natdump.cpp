@@ -6,6 +6,7 @@
 #include "core/failures.h"
 #include "core/runtime.h"
 #include "host/text.h"
+#include "tools/programs.h"
 
 namespace zebu {
 namespace {
@@ -48,8 +49,9 @@ int RunNatDump(Host& host, const Arguments& arguments) {
           terminal.PrintError("\nUsage: NATDUMP InputFile OutputFile\n\n\n");
           return kExitFailure;
         }
-        const std::string cty = WithExtension(input, "CTY");
-        const std::string pfx = WithExtension(input, "PFX");
+        // The station's own copy first, else the one that came with the program.
+        const std::string cty = runtime.files.Shipped(WithExtension(input, "CTY"));
+        const std::string pfx = runtime.files.Shipped(WithExtension(input, "PFX"));
         for (const std::string& name : {cty, pfx}) {
           if (!runtime.files.Exists(name))
             throw ProgramExit(kExitFailure, fmt::format("NATDUMP: there is no country file {}.", name));
