@@ -75,7 +75,6 @@ constexpr std::string_view kIni =
 
 // The contest on a fake disk that holds what the folder holds.
 struct Reopened : ToolFixture {
-  void TestBody() override {}
   explicit Reopened(const StationFolder& folder) {
     disk.SetFile("ZEBU.INI", std::string(kIni));
     disk.SetFile("TEST.BIN", folder.Get("TEST.BIN"));
@@ -152,6 +151,42 @@ TEST(LogTools, ALogGoesThroughEveryProgramAndOpensWithTheRightContactsAndScore) 
   for (const StoredQso& stored : station.Rules().Contacts()) expected.push_back(stored.qso);
   for (const StoredQso& stored : contest->Contacts()) found.push_back(stored.qso);
   EXPECT_EQ(found, expected);
+}
+
+// Each program on a log of 9,900 contacts, as a contest of a busy multi-operator station leaves it.
+TEST(LogTools, EachProgramIsQuickOnALargeLog) {
+  ToolFixture maker;
+  std::vector<TQsoRecord> records;
+  for (int i = 0; i < 9900; ++i) {
+    TQsoRecord qso = QsoAt(fmt::format("W{}AB{}", i % 10, static_cast<char>('A' + i % 26)), 0, 0);
+    qso.Time = TimeOfDay{i * 17};
+    qso.Country = "W";
+    qso.RecdQth = "CT";
+    records.push_back(qso);
+  }
+  maker.StoreRecords("BIG", records);
+  StationFolder folder;
+  std::string ini(kIni);
+  ini.replace(ini.find("FILENAMEIN=TEST"), 15, "FILENAMEIN=BIG");
+  folder.Put("ZEBU.INI", ini);
+  folder.Put("BIG.BIN", maker.File("BIG.BIN"));
+  folder.Put("BIG.NDX", maker.File("BIG.NDX"));
+  const struct {
+    std::string program, arguments, input;
+  } runs[] = {
+      {"entrygen", "", ""},          {"logxport", "BIG", ""},       {"treefix", "BIG", ""},
+      {"packlog", "BIG", ""},        {"callzap", "BIG", "W1ABB\n"}, {"mstrgen", "BIG", ""},
+      {"natdump", "ARRL C.TXT", ""},
+  };
+  for (const auto& run : runs) {
+    const Outcome outcome = folder.Run(run.program, run.arguments, run.input);
+    EXPECT_EQ(outcome.code, 0) << run.program << outcome.output;
+    std::printf("%-9s %.3f s\n", run.program.c_str(), outcome.seconds);
+    RecordProperty(run.program, fmt::format("{:.3f}", outcome.seconds));
+    // Far more than they take, so that a loaded machine does not fail it; the report gives the times.
+    EXPECT_LT(outcome.seconds, 2.0) << run.program;
+  }
+  EXPECT_EQ(CountLines(folder.Get("BIG.CAL"), [](const std::string&) { return true; }), 9900 - 77);
 }
 
 }  // namespace

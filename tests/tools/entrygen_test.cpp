@@ -11,7 +11,6 @@ constexpr std::string_view kSpec =
     "POWER-CATEGORY=BOGUS\r\nMODE-CATEGORY=RY\r\nNAME=Joe Tester\r\nADDRESS_2=1 Main St\r\nSOAPBOX_1=Fun\r\n";
 
 struct EntryGen : ToolFixture {
-  void TestBody() override {}
   EntryGen() { disk.SetFile("ZEBU.INI", File("ZEBU.INI") + std::string(kSpec)); }
   int Run() { return RunEntryGen(host, {}); }
 };

@@ -9,7 +9,6 @@ namespace zebu {
 namespace {
 
 struct Rebuild : ToolFixture {
-  void TestBody() override {}
   // Five contacts stored at one second, as a network or an import can leave them, then one freed and one
   // marked DELETE by the logger of old.
   void MakeLog() {

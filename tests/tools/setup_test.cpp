@@ -10,7 +10,6 @@ namespace zebu {
 namespace {
 
 struct Setup : ToolFixture {
-  void TestBody() override {}
   // A country file pair: a country with many prefixes, one with none, an empty row and a blank prefix.
   void MakeCountryFiles() {
     const std::vector<TCountryRec> countries = {

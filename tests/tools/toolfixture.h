@@ -19,6 +19,9 @@
 namespace zebu {
 
 struct ToolFixture : ::testing::Test, ToolHost {
+  // So that a test can have a station of its own too.
+  void TestBody() override {}
+
   ToolFixture() {
     for (const char* name : {"ARRL.CTY", "ARRL.PFX"}) {
       std::ifstream file(ShareFolder() + "/" + name, std::ios::binary);
