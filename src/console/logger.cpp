@@ -2,8 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "console/callpicks.h"
 #include "console/worksheet.h"
 #include "contest/base/factory.h"
+#include "contest/base/fkeys.h"
+#include "contest/windows/botwin.h"
+#include "contest/windows/ratewin.h"
+#include "contest/windows/topwin.h"
 #include "core/beep.h"
 #include "core/currentband.h"
 #include "core/failures.h"
@@ -67,6 +72,7 @@ void Logger::StartUp() {
   RxWin.HighlightOff();
 
   BuildKeyMap();
+  const bool new_log = !runtime_.files.Exists(log_name + ".BIN");
   CurrentContest = ContestFactory({.settings = Settings,
                                    .files = runtime_.files,
                                    .clock = UtcClock,
@@ -75,17 +81,23 @@ void Logger::StartUp() {
                                    .ui = ui_,
                                    .events = *this,
                                    .serials = SerialNumbers,
-                                   .log_base_name = log_name},
+                                   .log_base_name = log_name,
+                                   .printer = &runtime_.host.printer},
                                   ContestNumber);
   if (!CurrentContest) {
     throw ProgramExit(kExitFailure, fmt::format("ZEBU: the rules of the {} are not built into this version.",
                                                 Trim(InfoOf(ContestNumber)->name)));
+  }
+  if (new_log || Settings.GetRaw("F1", "FKEYS").empty()) {
+    FunctionKeyTexts texts;
+    ResetFunctionKeys(runtime_.files, Settings, notices_, CurrentContest->ContestId(), texts);
   }
   RecentQsos = std::make_unique<TRecentQsos>(
       ui_, main_screen_.EntryArea(), key_map_, *CurrentContest, Settings,
       TRecentQsos::Hooks{.call_exit = [this](Field& field) { CallFieldExit(field); },
                          .exchange_exit = [this](Field& field) { ExchangeFieldExit(field); }});
   RecentQsos->EntryForm().SetKeyHook([this] { return IdlePoll(); });
+  CreateOperatingAids();
   SetOwnCall();
 
   RxWin.PutString(fmt::format("\rMemory allocated for {} QSOs.", CurrentContest->Dupes().Capacity()));
@@ -123,6 +135,33 @@ void Logger::ShowWorkSheet() {
     TncDevice.reset();
     CreateDevice();
   }
+}
+
+void Logger::CreateOperatingAids() {
+  TQsoRecord& row0 = RecentQsos->Row0();
+  contest_link_ = std::make_unique<TContestLink>(*CurrentContest);
+  sender_ = std::make_unique<TMessageSender>(
+      MacroEnvironment{.settings = Settings,
+                       .clock = UtcClock,
+                       .serials = SerialNumbers,
+                       .tnc = *TncDevice,
+                       .ui = ui_,
+                       .notices = notices_,
+                       .dupes = &CurrentContest->Dupes(),
+                       .last_qso = [this] { return LastQso; },
+                       .qso_count = [this] { return CurrentContest->QsoCount(); },
+                       .serial_taken = [](Band, int) {}});
+  CallQueue = std::make_unique<TCallQueue>(
+      ui_, *contest_link_, row0, [this](Command command) { SendBuffer(static_cast<int>(command)); });
+  catcher_ = std::make_unique<TCallCatcher>(
+      Settings, ui_, RxWin, *contest_link_, *CallQueue, row0,
+      CatchHooks{
+          .show_worked_before = [this](std::string_view call) { CurrentContest->TopWin().Show(call); },
+          .show_multiplier = [this](std::string_view call,
+                                    std::string_view qth) { CurrentContest->BotWin().Show(call, qth); },
+          .in_master_list =
+              [this](std::string_view call) { return CurrentContest->MasterList().Contains(call); }});
+  AutoCq = std::make_unique<TAutoCq>(ui_, MsgWin, *sender_);
 }
 
 void Logger::CreateDevice() {
@@ -196,6 +235,7 @@ KeyEvent Logger::IdlePoll() {
     ClockTick();
     if (!TncDevice->Transmitting()) {
       BandPoll();
+      AutoCq->Tick(RecentQsos->Row0());
       MsgWin.Age();
     }
     ReceiveOne();
@@ -211,6 +251,7 @@ void Logger::ClockTick() {
   RecentQsos->Row0().Time = UtcClock.UtcSeconds();
   RecentQsos->EditCheck();
   RecentQsos->Redraw();
+  CurrentContest->RateWin().Tick();
 }
 
 void Logger::BandPoll() {
@@ -231,10 +272,15 @@ void Logger::ReceiveOne() {
     const std::optional<char> ch = TncDevice->GetChar();
     if (!ch) return;
     RxWin.PutChar(*ch);
+    catcher_->CatchCall(*ch);
   }
 }
 
 void Logger::DoCommand(Command command) {
+  AutoCq->Stop();
+  const int code = static_cast<int>(command);
+  if ((code >= 46 && code <= 52) || code == 77 || (code >= 83 && code <= 85) || (code >= 93 && code <= 102))
+    return SendBuffer(code);
   if (TncDevice->Talk() || TncDevice->Transmitting()) {
     switch (command) {
       case Command::Exit:
@@ -249,8 +295,30 @@ void Logger::DoCommand(Command command) {
     case Command::ExitToo: ExitRequested = MsgWin.Confirm("Exit to DOS (Y/N) ?"); break;
     case Command::WorkSheet: ShowWorkSheet(); break;
     case Command::SetMyInformation: SetMyInformation(ui_, Settings); break;
-    case Command::LogQso:
-    case Command::ConfirmAndLog: LogRow0(); break;
+    case Command::LogQso: LogRow0(); break;
+    case Command::ConfirmAndLog:
+      SendBuffer(48);
+      LogRow0();
+      break;
+    case Command::CallAndExchange: CallAndExchange(); break;
+    case Command::TakeCaughtCall: catcher_->TakeCaughtCall(catcher_->LastCaughtCall()); break;
+    case Command::QueueUp: CallQueue->Step(true); break;
+    case Command::QueueDown: CallQueue->Step(false); break;
+    case Command::ShowQueue: CallQueue->Show(); break;
+    case Command::BandUp:
+    case Command::BandDown:
+      BandStep(command == Command::BandUp, RecentQsos->Row0(), Settings, {});
+      band_due_ = ui_.Now();
+      break;
+    case Command::SimilarCalls:
+    case Command::CtrlF3:
+      TakeCall(SimilarCalls(ui_, WaitForKeys(ui_), CurrentContest->Dupes(), RecentQsos->Row0()));
+      break;
+    case Command::SuperCheckPartial:
+      TakeCall(SuperCheckPartial(ui_, WaitForKeys(ui_), CurrentContest->Dupes(),
+                                 &CurrentContest->MasterList(), RecentQsos->Row0()));
+      break;
+    case Command::CallsignCheck: CallsignCheck(ui_, *CurrentContest, RecentQsos->Row0()); break;
     case Command::WipeQso: WipeQso(); break;
     case Command::Escape:
       TncDevice->StopTransmit();
@@ -262,6 +330,12 @@ void Logger::DoCommand(Command command) {
     case Command::ToggleTransmit: TncDevice->ToggleTransmit(); break;
     case Command::TogglePolarity: TncDevice->ToggleNormal(); break;
     case Command::TncSetup: TncDevice->Configure(); break;
+    case Command::ScoreSummary: CurrentContest->ShowScoreSummary(); break;
+    case Command::EditFunctionKeys: {
+      FunctionKeyTexts texts = LoadFunctionKeys(Settings);
+      EditFunctionKeys(ui_, key_map_, Settings, texts);
+      break;
+    }
     default: break;
   }
 }
@@ -277,13 +351,34 @@ void Logger::WipeQso() {
   const uint16_t serial = row0.SentSerial;
   RecentQsos->ClearRow0();
   row0.SentSerial = serial;
-  TimeStamped_ = false;
+  sender_->ClearTimeStamp();
   RecentQsos->EntryForm().SetCurrentField(kCallField);
+  RecentQsos->Redraw();
+}
+
+void Logger::SendBuffer(int code) {
+  sender_->SendBuffer(code, RecentQsos->Row0());
+  RecentQsos->Redraw();
+}
+
+void Logger::CallAndExchange() {
+  TQsoRecord& row0 = RecentQsos->Row0();
+  if (Trim(row0.Call).empty()) row0.Call = catcher_->LastCaughtCall();
+  SendBuffer(47);
+  CurrentContest->TopWin().Show(row0.Call);
+  CurrentContest->BotWin().Show(row0.Call, row0.RecdQth);
+}
+
+void Logger::TakeCall(std::optional<std::string> call) {
+  if (!call) return;
+  TQsoRecord& row0 = RecentQsos->Row0();
+  CurrentContest->CallEntered(*call, row0);
   RecentQsos->Redraw();
 }
 
 void Logger::CallFieldExit(Field& field) {
   if (RecentQsos->CurrentRow() != 0) return;
+  AutoCq->Stop();
   const std::string text = Cut(Trim(field.Text()), kCallLength);
   if (text.empty()) return;
   TQsoRecord& row0 = RecentQsos->Row0();
@@ -293,6 +388,8 @@ void Logger::CallFieldExit(Field& field) {
   CurrentContest->CallEntered(text, row0);
   field.SetText(row0.Call);
   RecentQsos->Redraw();
+  CurrentContest->TopWin().Show(row0.Call);
+  CurrentContest->BotWin().Show(row0.Call, row0.RecdQth);
 }
 
 void Logger::ExchangeFieldExit(Field& field) {
@@ -303,6 +400,7 @@ void Logger::ExchangeFieldExit(Field& field) {
   CurrentContest->ExchangeEntered(row0);
   field.SetText(row0.RecdQth);
   RecentQsos->Redraw();
+  CurrentContest->BotWin().Show(row0.Call, row0.RecdQth);
 }
 
 void Logger::DrawKeyBar() {
@@ -319,8 +417,10 @@ void Logger::Stored(const StoredQso& stored, bool from_network) {
     return;
   }
   RecentQsos->PushLogged(stored);
-  TimeStamped_ = false;
-  LastCaughtCall.clear();
+  LastQso = stored.qso;
+  CallQueue->Remove(stored.qso.Call);
+  catcher_->ClearLastCaughtCall();
+  sender_->ClearTimeStamp();
   RecentQsos->EntryForm().SetCurrentField(kCallField);
 }
 

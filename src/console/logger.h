@@ -5,10 +5,15 @@
 #include <memory>
 #include <optional>
 
+#include "console/autocq.h"
+#include "console/callcatcher.h"
+#include "console/callqueue.h"
 #include "console/commandline.h"
 #include "console/commands.h"
+#include "console/contestlink.h"
 #include "console/entryrows.h"
 #include "console/loggernotices.h"
+#include "console/macros.h"
 #include "console/mainscreen.h"
 #include "console/msgwin.h"
 #include "console/rxwin.h"
@@ -38,6 +43,10 @@ class Logger : private ContestEvents {
   static CommandLine ReadCommandLine(Runtime& runtime, TAttrSet& screen_attrs, const Arguments& arguments);
   void StartUp();
   void CreateDevice();
+  void CreateOperatingAids();
+  void SendBuffer(int code);
+  void CallAndExchange();
+  void TakeCall(std::optional<std::string> call);
   void SetOwnCall();
   void BuildKeyMap();
 
@@ -62,7 +71,7 @@ class Logger : private ContestEvents {
   void Deleted(const StoredQso& stored) override;
   void SerialTaken(Band band, int serial) override;
   std::optional<Band> RadioBand() override { return std::nullopt; }
-  bool TimeStamped() const override { return TimeStamped_; }
+  bool TimeStamped() const override { return sender_ && sender_->TimeStamped(); }
 
   Runtime& runtime_;
   Ui& ui_;
@@ -82,12 +91,16 @@ class Logger : private ContestEvents {
   KeyTable key_map_;
   std::unique_ptr<TContest> CurrentContest;
   std::unique_ptr<TRecentQsos> RecentQsos;
+  std::unique_ptr<TContestLink> contest_link_;
+  std::unique_ptr<TMessageSender> sender_;
+  std::unique_ptr<TCallQueue> CallQueue;
+  std::unique_ptr<TCallCatcher> catcher_;
+  std::unique_ptr<TAutoCq> AutoCq;
 
   bool ExitRequested = false;
   bool Editing = false;
-  bool TimeStamped_ = false;
   bool work_sheet_done_ = false;
-  std::string LastCaughtCall;
+  TQsoRecord LastQso;
   std::string OwnContinent = "NA";
   std::string OwnPrefix = "W";
   int OwnCallArea = 1;

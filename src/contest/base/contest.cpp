@@ -5,6 +5,11 @@
 #include <fmt/core.h>
 
 #include "contest/base/advisor.h"
+#include "contest/base/headings.h"
+#include "contest/windows/botwin.h"
+#include "contest/windows/ratewin.h"
+#include "contest/windows/scorewin.h"
+#include "contest/windows/topwin.h"
 #include "core/failures.h"
 #include "core/log/entryline.h"
 #include "host/text.h"
@@ -26,11 +31,30 @@ bool DerivedFieldsDiffer(const TQsoRecord& a, const TQsoRecord& b) {
 
 TContest::TContest(const ContestEnvironment& environment, Contest number)
     : env_(environment), number_(number), dupes_(Capacity(environment.settings)) {
+  CreateWindows();
+  master_list_ = CreateMasterList(env_.files, env_.settings, env_.notices, &env_.trace);
   env_.notices.PutString("\rLoading country and prefix files.");
   const bool reindex = env_.settings.GetBool("AutoReindex", "PROFILE", true);
   log_ = std::make_unique<TLogFile>(env_.files, env_.clock, env_.trace, env_.notices, env_.log_base_name,
                                     reindex ? TLogFile::Opening::ReIndexed : TLogFile::Opening::OpenOrCreate);
   LoadCountries(InfoOf(number)->country_files);
+  SetOwnStation();
+}
+
+void TContest::SetOwnStation() {
+  own_.call = Trim(env_.settings.GetString("Call", "Profile"));
+  if (own_.call.empty()) return;
+  TQsoRecord scratch;
+  scratch.Call = Cut(own_.call, kCallLength);
+  if (country_->Lookup(scratch) != kUnknownCountry) {
+    own_.continent = country_->Current().Continent;
+    own_.prefix = Trim(country_->Current().MainPrefix);
+  }
+  country_->SetOwnContinent(own_.continent);
+  const std::string reduced = Trim(CCountry::ReduceCall(own_.call));
+  const size_t digit = reduced.find_last_of("0123456789");
+  if (digit != std::string::npos) own_.call_area = reduced[digit] - '0';
+  country_->ClearCurrent();
 }
 
 TContest::~TContest() = default;
@@ -48,6 +72,35 @@ std::optional<TCountryRec> TContest::CountryOf(const TQsoRecord& qso) {
 
 std::string TContest::EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const {
   return EntryFileLineHead(qso, own_call);
+}
+
+void TContest::WalkBack(const std::function<bool(const TQsoRecord&)>& visit) const {
+  auto it = scoring_key_ ? contacts_.lower_bound(*scoring_key_) : contacts_.end();
+  while (it != contacts_.begin() && visit((--it)->second.qso)) {
+  }
+}
+
+int TContest::ZoneOfContact(const TQsoRecord& qso, const DistrictSheets& sheets,
+                            const TVeProvList* provinces) const {
+  const CountryLookup lookup = [this](std::string_view call) -> std::optional<CountryFacts> {
+    TQsoRecord scratch;
+    scratch.Call = Cut(call, kCallLength);
+    CCountry& countries = *country_;
+    const int16_t index = countries.Lookup(scratch);
+    std::optional<CountryFacts> facts;
+    if (index != kUnknownCountry)
+      facts = CountryFacts{Trim(countries.Current().MainPrefix), countries.Current().CqZone};
+    return facts;
+  };
+  return ZoneOf(qso, lookup, sheets, provinces);
+}
+
+bool TContest::WantsAnnouncements(const TQsoRecord& qso) const {
+  return env_.settings.GetBool("PutMsgs", "Profile", true) && !qso.Dupe && !IsMaritimeMobile(qso.Call);
+}
+
+void TContest::Announce(std::string_view note) const {
+  env_.notices.PutString(std::string("\x19") + std::string(note) + "\x1a");
 }
 
 bool TContest::IsMaritimeMobile(std::string_view call) {
@@ -76,12 +129,17 @@ int TContest::LoadData() {
     qso.SentQth = Cut(env_.settings.GetString("Qth", "PROFILE"), kQthLength);
     if (const std::optional<int64_t> zone = ParseNumber(env_.settings.GetRaw("CqZone", "PROFILE")))
       qso.SentZone = static_cast<uint8_t>(*zone);
+    scoring_key_ = stored.key;
     ScoreContact(qso);
+    scoring_key_.reset();
     if (DerivedFieldsDiffer(qso, stored.qso)) log_->PutQsoAt(stored.number, qso);
     Keep({stored.number, stored.key, qso});
+    rate_win_->AddEvent({qso.Date, qso.Time});
   }
   country_->ClearCurrent();
   Recount();
+  score_win_->Update(score_);
+  rate_win_->Update();
   return count;
 }
 
@@ -125,10 +183,11 @@ void TContest::ScoreContact(TQsoRecord& qso) {
     qso.ZoneMult = qso.CountryMult = qso.QthMult = qso.OtherMult = false;
   }
   const int points = country ? QsoPoints(qso) : 0;
-  qso.Dupe = dupes_.AddQso(qso, DupeExchange(qso), points);
+  qso.Dupe = IsDupe(qso, dupes_.AddQso(qso, DupeExchange(qso), points));
   qso.Points = static_cast<uint8_t>(qso.Dupe ? 0 : points);
+  NoteContact(qso);
   // At sea a contact counts for no multiplier, so it marks none either.
-  if (IsMaritimeMobile(qso.Call)) {
+  if (IsMaritimeMobile(qso.Call) && !MaritimeKeepsMults()) {
     qso.ZoneMult = qso.CountryMult = qso.QthMult = qso.OtherMult = false;
   } else if (!qso.Dupe) {
     MarkMults(qso);
@@ -153,9 +212,11 @@ bool TContest::LogQso(TQsoRecord& qso, bool from_network) {
   Recount();
   country_->ClearCurrent();
   qso = contacts_.at(stored.key).qso;
+  if (env_.settings.GetBool("PrintEachContact", "Profile", false)) PrintQso(qso);
 
   const int capacity = Capacity(env_.settings);
   if (env_.serials.Total() >= capacity) throw FatalError::LogFull(capacity);
+  ShowStored(qso, from_network);
   env_.events.Stored(contacts_.at(stored.key), from_network);
   return true;
 }
@@ -169,6 +230,7 @@ StoredQso TContest::EditQso(const StoredQso& stored, const TQsoRecord& edited) {
   Rederive();
   Recount();
   const StoredQso result = contacts_.at(rewritten.key);
+  score_win_->Update(score_);
   env_.events.Changed(stored, result);
   return result;
 }
@@ -178,6 +240,7 @@ void TContest::DeleteQso(const StoredQso& stored) {
   Forget(stored);
   Rederive();
   Recount();
+  score_win_->Update(score_);
   env_.events.Deleted(stored);
 }
 
@@ -187,7 +250,9 @@ void TContest::Rederive() {
   ClearMults();
   for (auto& [key, stored] : contacts_) {
     TQsoRecord qso = stored.qso;
+    scoring_key_ = key;
     ScoreContact(qso);
+    scoring_key_.reset();
     if (DerivedFieldsDiffer(qso, stored.qso)) {
       log_->PutQsoAt(stored.number, qso);
       stored.qso = qso;
@@ -247,9 +312,29 @@ MultiplierView TContest::DescribeMultiplier(const TQsoRecord& qso) {
   MultiplierView view;
   const int16_t index = country_->Lookup(qso);
   if (index == kUnknownCountry) return view;
-  view.label = country_->Current().MainPrefix;
+  view.label = view.bearing_key = country_->Current().MainPrefix;
   for (Band band : kBands) view.worked[band] = country_->IsWorked(index, band);
   return view;
+}
+
+// --- The windows. ---
+
+void TContest::CreateWindows() {
+  beam_headings_ = CreateBeamHeadings(env_.files, env_.settings, env_.notices);
+  rate_win_ = std::make_unique<TRateWin>(env_.ui, env_.settings, env_.clock, env_.trace);
+  score_win_ = std::make_unique<TScoreWin>(env_.ui, env_.settings, env_.notices);
+  top_win_ = std::make_unique<TTopWin>(env_.ui, dupes_);
+  bot_win_ = std::make_unique<TBotWin>(env_.ui, *this, beam_headings_.get());
+}
+
+void TContest::ShowStored(const TQsoRecord& qso, bool from_network) {
+  if (!from_network) {
+    top_win_->Show(qso.Call);
+    bot_win_->Show(qso.Call, qso.RecdQth);
+    rate_win_->AddEvent({qso.Date, qso.Time});
+  }
+  score_win_->Update(score_);
+  rate_win_->Update();
 }
 
 }  // namespace zebu

@@ -3,6 +3,7 @@
 // contact is scored by the same road here; a contest type says only what differs.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,17 +15,27 @@
 #include "contest/base/contestinfo.h"
 #include "contest/base/counters.h"
 #include "contest/base/entrylayout.h"
+#include "contest/base/listing.h"
+#include "contest/base/mastercall.h"
 #include "contest/base/serialnumbers.h"
 #include "contest/mults/country.h"
 #include "contest/mults/dupetable.h"
+#include "contest/mults/lists.h"
 #include "core/clock.h"
 #include "core/log/logfile.h"
 #include "core/notices.h"
 #include "core/settingsfile.h"
 #include "core/trace.h"
+#include "host/host.h"
 #include "tui/ui.h"
 
 namespace zebu {
+
+class TBeamHeadings;
+class TRateWin;
+class TScoreWin;
+class TTopWin;
+class TBotWin;
 
 struct ContestEnvironment {
   TSettingsFile& settings;
@@ -36,16 +47,24 @@ struct ContestEnvironment {
   ContestEvents& events;
   TSerialNumbers& serials;
   std::string log_base_name;
+  Printer* printer = nullptr;  // LPT1, for the echo of each contact
 };
 
 // What a contact that is being entered would count for, as the multiplier window shows it.
 struct MultiplierView {
-  std::string label;  // empty when it counts for nothing known
+  std::string label;        // empty when it counts for nothing known
+  std::string bearing_key;  // the key of its beam heading in BEARINGS.DAT: "K", "W-CT", "W-W1"
   PerBand<bool> worked{};
 };
 
-// The totals of one listing page, for its footer.
-using PageTotals = std::array<int64_t, 11>;
+// The operating station, from [Profile] Call: its continent, the main prefix of its country and its call
+// area. Without an own call, or one that the tables do not know, North America, "W" and area 1.
+struct OwnStation {
+  std::string call;
+  std::string continent = "NA";
+  std::string prefix = "W";
+  int call_area = 1;
+};
 
 class TContest {
  public:
@@ -77,11 +96,11 @@ class TContest {
   // A call has been put into the entry line: fill in what the log already knows.
   virtual void CallEntered(std::string_view call, TQsoRecord& qso);
   // The received exchange has been typed: put it into the form that the lists know.
-  virtual void ExchangeEntered(TQsoRecord& qso) {}
+  virtual void ExchangeEntered(TQsoRecord& /*qso*/) {}
   // Whether a contact with this call may be made now.
   virtual bool CallAllowed(const TQsoRecord& qso) const;
   // Running notes for a caught call that would be a new multiplier.
-  virtual void AnnounceMults(const TQsoRecord& qso) {}
+  virtual void AnnounceMults(const TQsoRecord& /*qso*/) {}
 
   int64_t Score() const { return score_; }
   const TCounters& Counts() const { return counters_; }
@@ -93,20 +112,63 @@ class TContest {
   // common head; a contest that sponsors take the file for adds its exchange.
   virtual std::string EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const;
 
+  // --- Reports: the contest says its columns and band table; the writers are shared. ---
+  virtual const LogColumns& Columns() const = 0;
+  // One contact as the listings and the printer echo show it.
+  std::string FormatLogLine(const TQsoRecord& qso) const;
+  // The summary's table of contacts, points and multipliers by band, from the current counts.
+  virtual std::vector<std::string> SummaryBandTable() const = 0;
+  // The summary's line under the call: the own QTH, or what the contest sends in its place.
+  virtual std::string SummaryLocation() const;
+  // Whether the summary claims a score; a log kept without one does not.
+  virtual bool ClaimsScore() const { return true; }
+  // <log>.80 .. <log>.10, then <log>.ALL.
+  void PrintBandLogs();
+  // <log>.SUM.
+  virtual void WriteSummary();
+  // The listings, the summary, the dupe sheet and the country sheet; a contest adds its own sheets.
+  virtual void WriteReports();
+  // A window with the score by band, until a key.
+  virtual void ShowScoreSummary() {}
+  // The printer echo of a contact; a printer that stays unready drops the echo only.
+  void PrintQso(const TQsoRecord& qso);
+  // Asks the operator once to make a printer ready that is not; whether it is then.
+  bool PrinterCheck();
+
+  // --- The contest's windows in the right-hand panel. ---
+  TTopWin& TopWin() { return *top_win_; }
+  TBotWin& BotWin() { return *bot_win_; }
+  TScoreWin& ScoreWin() { return *score_win_; }
+  TRateWin& RateWin() { return *rate_win_; }
+  // Nothing without BEARINGS.DAT.
+  const TBeamHeadings* BeamHeadings() const { return beam_headings_.get(); }
+
   CCountry& Countries() { return *country_; }
   const CCountry& Countries() const { return *country_; }
+  TMasterList& MasterList() { return *master_list_; }
   TDupeTable& Dupes() { return dupes_; }
   const TDupeTable& Dupes() const { return dupes_; }
+  const OwnStation& Own() const { return own_; }
 
  protected:
   // --- What a contest type says. ---
   // Own exchange fields that every contact carries, also one from another station.
   virtual void FillOwnExchange(TQsoRecord& qso) const;
-  // Fields of the received exchange that the dupe table knows from an earlier contact.
-  virtual void CompleteExchange(TQsoRecord& qso) const {}
+  // Puts the received exchange of a contact being logged in order: fills in what the dupe table knows from
+  // an earlier contact, drops a value that no contact can have.
+  virtual void CompleteExchange(TQsoRecord& /*qso*/) const {}
   // The names of the exchange fields that are missing, joined by ", ".
-  virtual std::string MissingFields(const TQsoRecord& qso) const { return {}; }
-  virtual int QsoPoints(const TQsoRecord& qso) const { return 1; }
+  virtual std::string MissingFields(const TQsoRecord& /*qso*/) const { return {}; }
+  // Asked only for a call whose country is known, which is then ContactCountry().
+  virtual int QsoPoints(const TQsoRecord& /*qso*/) const { return 1; }
+  // Whether the contact is refused as a repeat; `worked_on_band` is the dupe table's answer. Contacts before
+  // it are WalkBack's.
+  virtual bool IsDupe(const TQsoRecord& /*qso*/, bool worked_on_band) const { return worked_on_band; }
+  // Whether a maritime mobile still counts its multipliers; in most contests it counts none.
+  virtual bool MaritimeKeepsMults() const { return false; }
+  // Told of every contact in time order, dupes and maritime mobiles too, for what a contest remembers of a
+  // call (a name, a class); forgotten with the marks.
+  virtual void NoteContact(const TQsoRecord& /*qso*/) {}
   // Sets the contact's multiplier flags and marks the lists.
   virtual void MarkMults(TQsoRecord& qso) = 0;
   // Empties every list that MarkMults marks, for a new count.
@@ -124,6 +186,19 @@ class TContest {
   static bool IsMaritimeMobile(std::string_view call);
   // Opens the country files of the contest.
   void LoadCountries(CountryFiles files);
+  // The country of the contact being scored, while QsoPoints is asked.
+  const TCountryRec& ContactCountry() const { return country_->Current(); }
+  // Shows `visit` the contacts before the one being scored (outside scoring, every contact), newest first,
+  // until it answers false.
+  void WalkBack(const std::function<bool(const TQsoRecord&)>& visit) const;
+  // The CQ zone of a contact from its call and received QTH, 0 when none is known.
+  int ZoneOfContact(const TQsoRecord& qso, const DistrictSheets& sheets, const TVeProvList* provinces) const;
+  // Running notes: whether a caught call's notes are wanted (not a dupe, not at sea, [Profile] PutMsgs),
+  // and one note in the receive window's highlight.
+  bool WantsAnnouncements(const TQsoRecord& qso) const;
+  void Announce(std::string_view note) const;
+  // The score summary window over the receive window, with its lines, until a key.
+  void ShowScoreWindow(std::string_view title, const std::vector<std::string>& lines);
 
  private:
   void PrepareQso(TQsoRecord& qso);
@@ -134,18 +209,32 @@ class TContest {
   // derived fields change written back.
   void Rederive();
   void Recount();
+  void SetOwnStation();
   void Keep(const StoredQso& stored);
   void Forget(const StoredQso& stored);
 
+  // The windows' part of storing a contact: a local one is shown and counted for the rate.
+  void CreateWindows();
+  void ShowStored(const TQsoRecord& qso, bool from_network);
+
   ContestEnvironment env_;
   Contest number_;
-  std::unique_ptr<TLogFile> log_;
+  std::unique_ptr<TBeamHeadings> beam_headings_;
   TDupeTable dupes_;
+  std::unique_ptr<TRateWin> rate_win_;
+  std::unique_ptr<TScoreWin> score_win_;
+  std::unique_ptr<TTopWin> top_win_;
+  std::unique_ptr<TBotWin> bot_win_;
+  std::unique_ptr<TLogFile> log_;
   std::unique_ptr<CCountry> country_;
+  std::unique_ptr<TMasterList> master_list_;
   std::map<QsoKey, StoredQso> contacts_;
   std::map<RecordNumber, QsoKey> keys_;
   TCounters counters_;
   int64_t score_ = 0;
+  OwnStation own_;
+  // While a stored contact is scored again, its key: the contacts before it are those with smaller keys.
+  std::optional<QsoKey> scoring_key_;
 };
 
 }  // namespace zebu

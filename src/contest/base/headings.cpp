@@ -77,6 +77,12 @@ double TBeamHeadings::BearingOf(std::string_view key) const {
   return found != bearings_.end() ? found->second : 0;
 }
 
+std::string BearingText(const TBeamHeadings* headings, std::string_view key) {
+  if (headings == nullptr) return {};
+  const int degrees = static_cast<int>(std::lround(headings->BearingOf(key))) % 360;
+  return std::to_string(degrees) + '\xF8';
+}
+
 std::unique_ptr<TBeamHeadings> CreateBeamHeadings(Files& files, const TSettingsFile& settings,
                                                   Notices& notices) {
   const std::string name = files.Shipped("BEARINGS.DAT");

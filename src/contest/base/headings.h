@@ -32,6 +32,9 @@ class TBeamHeadings {
   std::map<std::string, double, std::less<>> bearings_;
 };
 
+// The heading of a key as the multiplier window shows it, "47" and the degree sign; empty without headings.
+std::string BearingText(const TBeamHeadings* headings, std::string_view key);
+
 // Nothing when BEARINGS.DAT is missing or [PERFORMANCE] UseBearingsFile is off. Tells the receive window
 // while it works out the headings.
 std::unique_ptr<TBeamHeadings> CreateBeamHeadings(Files& files, const TSettingsFile& settings,

@@ -4,6 +4,7 @@
 
 #include "core/log/entryline.h"
 #include "host/text.h"
+#include "tui/window.h"
 
 namespace zebu {
 namespace {
@@ -122,15 +123,37 @@ MultiplierView TArrlRoundupContest::DescribeMultiplier(const TQsoRecord& qso) {
   };
   if (prefix == "W" && TUsStateList::StateIndex(qso.RecdQth) != 0) {
     view.label = qso.RecdQth;
+    view.bearing_key = "W-" + qso.RecdQth;
     all_bands(states_.IsWorked(TUsStateList::StateIndex(qso.RecdQth), BandSlot::Any()));
   } else if (prefix == "VE" && provinces_.IndexOf(qso.RecdQth) != 0) {
     view.label = qso.RecdQth;
+    view.bearing_key = "VE-" + qso.RecdQth;
     all_bands(provinces_.IsWorked(provinces_.IndexOf(qso.RecdQth), BandSlot::Any()));
   } else if (index != kUnknownCountry) {
-    view.label = prefix;
+    view.label = view.bearing_key = prefix;
     all_bands(Countries().WorkedAnyBand(index));
   }
   return view;
+}
+
+void TArrlRoundupContest::WriteReports() {
+  TContest::WriteReports();
+  states_.PrintSheet(Env().files, Env().notices, Log().LogFileName("USA"),
+                     Env().settings.GetString("Call", "Profile"), &provinces_);
+}
+
+void TArrlRoundupContest::ShowScoreSummary() {
+  Ui& ui = Env().ui;
+  // Over the receive window, whose right column is W - 12 and top row 1.
+  Window window(ui,
+                [](Size screen) {
+                  return Rect{screen.columns - 52, 2, screen.columns - 14, 12};
+                },
+                {.title = std::string(ScoreSummaryTitle())});
+  const std::vector<std::string> lines = RoundupScoreLines(Counts(), Score());
+  for (size_t i = 0; i < lines.size(); ++i) window.Write(static_cast<int>(i) + 1, 1, lines[i]);
+  window.WriteAt({12, window.Bounds().left + 14}, "Press Any Key to continue");
+  ui.WaitKey();
 }
 
 // Each side's exchange is its QTH, or for a station outside the US and Canada its serial number.

@@ -5,6 +5,7 @@
 #include "contest/base/contest.h"
 #include "contest/mults/districts.h"
 #include "contest/mults/lists.h"
+#include "contest/rules/arrlcolumns.h"
 
 namespace zebu {
 
@@ -21,7 +22,14 @@ class TArrlRoundupContest : public TContest {
   MultiplierView DescribeMultiplier(const TQsoRecord& qso) override;
   std::string EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const override;
 
+  const LogColumns& Columns() const override { return columns_; }
+  std::vector<std::string> SummaryBandTable() const override { return RoundupBandTable(Counts()); }
+  // The base reports, then the US/VE sheet <log>.USA.
+  void WriteReports() override;
+  void ShowScoreSummary() override;
+
  protected:
+  virtual std::string_view ScoreSummaryTitle() const { return "ARRL Score Summary"; }
   void CompleteExchange(TQsoRecord& qso) const override;
   std::string MissingFields(const TQsoRecord& qso) const override;
   void MarkMults(TQsoRecord& qso) override;
@@ -33,6 +41,7 @@ class TArrlRoundupContest : public TContest {
   TUsStateList states_;
   TVeProvList provinces_;
   TDistrictSheet w_districts_;
+  TRoundupColumns columns_;
 };
 
 class TTaraSprintContest : public TArrlRoundupContest {
@@ -41,6 +50,9 @@ class TTaraSprintContest : public TArrlRoundupContest {
       : TArrlRoundupContest(environment, Contest::TaraSprint) {}
 
   std::string_view ContestId() const override { return "TARA"; }
+
+ protected:
+  std::string_view ScoreSummaryTitle() const override { return "TARA Score Summary"; }
 };
 
 }  // namespace zebu

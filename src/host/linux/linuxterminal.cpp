@@ -1,11 +1,13 @@
 #include "host/linux/linuxterminal.h"
 
 #include <fcntl.h>
+#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cstdlib>
 #include <utility>
 
@@ -13,6 +15,7 @@
 
 #include "host/cp437.h"
 #include "host/ioerror.h"
+#include "host/linux/linuxhost.h"
 
 // Functions only: the macros of curses would take names such as clear() and erase() from the standard
 // library.
@@ -50,6 +53,11 @@ std::string Capability(const char* name) {
 }
 
 }  // namespace
+
+LinuxHost::Utf8Locale::Utf8Locale() {
+  std::setlocale(LC_ALL, "");
+  if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
+}
 
 LinuxTerminal::LinuxTerminal(Signals& signals, int in_fd, int out_fd, int error_fd)
     : signals_(signals),
@@ -269,7 +277,9 @@ bool LinuxTerminal::Serve(std::span<const pollfd> fds) {
 bool LinuxTerminal::TakeSignals() {
   const Signals::Noted noted = signals_.Take();
   if (noted.end) end_requested_ = true;
-  if (noted.interrupt) input_ += '\x03';
+  // Ctrl-C is a key where keys are read; at a line prompt it asks the program to end.
+  if (noted.interrupt && mode_ == TerminalMode::Lines) end_requested_ = true;
+  if (noted.interrupt && mode_ != TerminalMode::Lines) input_ += '\x03';
   if (noted.resize && interactive_) {
     ReadSize();
     if (mode_ == TerminalMode::FullScreen && screen_ != nullptr) {

@@ -1,0 +1,32 @@
+// The multiplier window: what the call being entered would count for, its beam heading, and per band whether
+// that is worked already or still needed. What it counts for is the contest's to say.
+#pragma once
+
+#include <string_view>
+
+#include "contest/base/headings.h"
+#include "core/log/qsorecord.h"
+#include "tui/window.h"
+
+namespace zebu {
+
+class TContest;
+
+class TBotWin {
+ public:
+  TBotWin(Ui& ui, TContest& contest, const TBeamHeadings* headings);
+
+  // An empty call changes nothing.
+  void Show(std::string_view call, std::string_view qth);
+  // For contests whose multiplier lies in another field of the entry, such as a year licensed.
+  void Show(const TQsoRecord& entry);
+  std::string Text(int row) const { return window_.Read(row, 1, 12); }
+
+ private:
+  Ui& ui_;
+  TContest& contest_;
+  const TBeamHeadings* headings_;
+  Window window_;
+};
+
+}  // namespace zebu

@@ -1,0 +1,42 @@
+// The times of the last 100 events, and the rate at which they came.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/clock.h"
+#include "core/trace.h"
+
+namespace zebu {
+
+class TEventRate {
+ public:
+  static constexpr int kSlots = 100;
+
+  TEventRate(const TUtcClock& clock, const Trace& trace);
+  virtual ~TEventRate() = default;
+
+  void AddEvent(DateTime when);
+  void AddNow() { AddEvent(clock_.GetUtc()); }
+  // Seconds from the first event's day on, so that midnight is no step back.
+  int64_t DateTimeToSeconds(DateTime when) const;
+  // Seconds from the nth newest event (1 = the newest) to now; at least the newest, at most the oldest kept.
+  int64_t Elapsed(int n) const;
+  // Events an hour over the newest n, at most 999; 0 without events.
+  int Rate(int n) const;
+  int EventCount() const { return count_; }
+  // Seconds from the newest event to now; 0 without events.
+  int64_t SinceNewest() const { return count_ == 0 ? 0 : Elapsed(1); }
+
+ protected:
+  const TUtcClock& Clock() const { return clock_; }
+
+ private:
+  const TUtcClock& clock_;
+  const Trace& trace_;
+  std::array<int64_t, kSlots> times_{};  // newest first
+  DayNumber start_date_;
+  int count_ = 0;
+};
+
+}  // namespace zebu

@@ -1,0 +1,25 @@
+// The worked-before window: the call, and per band the time of its earlier contact.
+#pragma once
+
+#include <string_view>
+
+#include "contest/mults/dupetable.h"
+#include "tui/window.h"
+
+namespace zebu {
+
+class TTopWin {
+ public:
+  TTopWin(Ui& ui, const TDupeTable& dupes);
+
+  // An empty call changes nothing.
+  void Show(std::string_view call);
+  std::string Text(int row) const { return window_.Read(row, 1, 12); }
+
+ private:
+  Ui& ui_;
+  const TDupeTable& dupes_;
+  Window window_;
+};
+
+}  // namespace zebu

@@ -1,0 +1,157 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "contest/base/contestinfo.h"
+#include "contest/base/fkeys.h"
+#include "contest/windows/panel.h"
+#include "contest/windows/ratewin.h"
+#include "contest/windows/scorewin.h"
+#include "contest/windows/topwin.h"
+#include "host/text.h"
+#include "support/buildpaths.h"
+#include "support/fakefilesystem.h"
+#include "support/faketerminal.h"
+#include "support/faketimer.h"
+
+namespace zebu {
+namespace {
+
+using std::chrono::seconds;
+
+class RecordedNotices : public Notices {
+ public:
+  void PutString(std::string_view text) override { running += text; }
+  void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+  std::string Prompt(std::string_view) override { return {}; }
+  BoxAnswer MessageBox4(std::string_view title, std::string_view, std::string_view,
+                        std::string_view) override {
+    boxes.emplace_back(title);
+    return BoxAnswer::Other;
+  }
+  void IoFailed(const IoError&) override {}
+  std::string running;
+  std::vector<std::string> messages;
+  std::vector<std::string> boxes;
+};
+
+// A station with a screen, a settings file and a UTC clock at 2026-01-01 23:59:00.
+struct Panel {
+  explicit Panel(std::string ini = "") : ini_text(std::move(ini)) {
+    timer.Advance(seconds(23 * 3600 + 59 * 60));
+  }
+  std::string ini_text;
+  FakeFileSystem system;
+  bool seeded = (system.SetFile("ZEBU.INI", ini_text), true);
+  Files files{system};
+  TSettingsFile settings{files, "ZEBU.INI"};
+  FakeTimer timer;
+  FakeTerminal terminal;
+  Ui ui{terminal, timer};
+  TUtcClock clock{timer, settings};
+  Trace trace{files, clock, settings};
+  RecordedNotices notices;
+};
+
+TEST(RateWin, CountsTheTimeSinceTheLastContactAcrossMidnight) {
+  Panel panel;
+  TRateWin rate(panel.ui, panel.settings, panel.clock, panel.trace);
+  EXPECT_EQ(rate.Rate(10), 0);
+  rate.AddEvent({panel.clock.UtcDate(), TimeOfDay{23 * 3600 + 59 * 60 + 30 - 60}});  // 23:58:30
+  panel.timer.Advance(seconds(60));                                                  // to 00:00:00
+  rate.AddEvent(panel.clock.GetUtc());
+  panel.timer.Advance(seconds(30));
+  EXPECT_EQ(rate.Elapsed(2), 120);
+  EXPECT_EQ(rate.SinceNewest(), 30);
+  EXPECT_EQ(rate.Rate(10), 2 * 3600 / 120);
+  rate.Update();
+  EXPECT_EQ(rate.Text(), "0:00:30   60");
+}
+
+TEST(RateWin, HoldsItsDeltasWithinFiveToAHundredAndWritesThemBack) {
+  Panel panel("[RATE]\nDELTA=3\nDELTA2=250\n");
+  TRateWin rate(panel.ui, panel.settings, panel.clock, panel.trace);
+  EXPECT_EQ(rate.Delta(), 5);
+  EXPECT_EQ(rate.Delta2(), 100);
+  EXPECT_EQ(panel.settings.GetRaw("DELTA", "RATE"), "5");
+  EXPECT_EQ(panel.settings.GetRaw("DELTA2", "RATE"), "100");
+}
+
+TEST(ScoreWin, ShowsA64BitScoreAndFiresEachMessageOnce) {
+  Panel panel(
+      "[SCORE MESSAGES]\nM1=FIRST\nM2=NOUSED\n[FIRST]\nUSED=No\nScore=1000\nMSG=Past a thousand\n"
+      "[NOUSED]\nScore=1\n");
+  TScoreWin score(panel.ui, panel.settings, panel.notices);
+  score.Update(1000);
+  EXPECT_TRUE(panel.notices.messages.empty());
+  score.Update(5'000'000'000);
+  EXPECT_EQ(score.Text(), "  5000000000");
+  score.Update(5'000'000'001);
+  EXPECT_EQ(panel.notices.messages, std::vector<std::string>{"Past a thousand"});
+  EXPECT_EQ(panel.settings.GetRaw("USED", "FIRST"), "Yes");
+}
+
+TEST(PanelWindows, StandInTheTwelveColumnsRightOfTheReceiveWindow) {
+  EXPECT_EQ(TopWinBounds({80, 25}), (Rect{69, 1, 80, 6}));
+  EXPECT_EQ(BotWinBounds({80, 25}), (Rect{69, 8, 80, 13}));
+  EXPECT_EQ(ScoreWinBounds({80, 25}), (Rect{69, 15, 80, 15}));
+  EXPECT_EQ(RateWinBounds({132, 50}), (Rect{121, 42, 132, 42}));
+}
+
+TEST(TopWin, ShowsTheBandTimesOfAnEarlierContact) {
+  Panel panel;
+  TDupeTable dupes(100);
+  TTopWin top(panel.ui, dupes);
+  TQsoRecord qso;
+  qso.Call = "W1AW";
+  qso.Band = Band::M40;
+  qso.Time = TimeOfDay{14 * 3600 + 5 * 60 + 9};
+  dupes.AddQso(qso, "CT", 1);
+  top.Show(" W1AW ");
+  EXPECT_EQ(top.Text(1), " W1AW       ");
+  EXPECT_EQ(top.Text(2), "80 -        ");
+  EXPECT_EQ(top.Text(3), "40 - 1405   ");
+  top.Show("");
+  EXPECT_EQ(top.Text(1), " W1AW       ");
+  top.Show("K1ZZ");
+  EXPECT_EQ(top.Text(3), "40 -        ");
+}
+
+TEST(FunctionKeys, ComeFromTheContestsSectionThenElseThenTheProgram) {
+  Panel panel;
+  panel.system.SetFile("/shipped/DEFAULT.INI", "[ARRL]\nF2=<1> 599 <12> <12>\n[ELSE]\nF3=ELSE F3\n");
+  FunctionKeyTexts keys;
+  ASSERT_TRUE(ResetFunctionKeys(panel.files, panel.settings, panel.notices, "ARRL", keys));
+  EXPECT_EQ(keys[0], "CQ CQ CONTEST DE <11> <11> K");
+  EXPECT_EQ(keys[1], "<1> 599 <12> <12>");
+  EXPECT_EQ(keys[2], "ELSE F3");
+  EXPECT_EQ(keys[20], "<1> WRKD B4 ON <22A>M CUL QRZ DE <11> K");
+  EXPECT_EQ(keys[10], "");
+  EXPECT_EQ(LoadFunctionKeys(panel.settings), keys);
+  EXPECT_EQ(panel.settings.GetRaw("SF10", "FKEYS"), "");
+}
+
+TEST(FunctionKeys, StayAsTheyWereWithoutDefaultIni) {
+  Panel panel("[FKEYS]\nF1=MY CQ\n");
+  FunctionKeyTexts keys = LoadFunctionKeys(panel.settings);
+  EXPECT_FALSE(ResetFunctionKeys(panel.files, panel.settings, panel.notices, "ARRL", keys));
+  EXPECT_EQ(panel.notices.boxes, std::vector<std::string>{"File not found!"});
+  EXPECT_EQ(keys[0], "MY CQ");
+}
+
+TEST(FunctionKeys, TheShippedFileHasAnExchangeForEveryContest) {
+  std::ifstream in(SourceFolder() + "/data/DEFAULT.INI", std::ios::binary);
+  ASSERT_TRUE(in);
+  FakeFileSystem system;
+  system.SetFile("DEFAULT.INI", std::string(std::istreambuf_iterator<char>(in), {}));
+  Files files(system);
+  const TSettingsFile defaults(files, "DEFAULT.INI", TSettingsFile::Access::Compact);
+  for (const ContestInfo& contest : AllContests()) {
+    const std::string exchange = defaults.GetString("F2", contest.id);
+    EXPECT_TRUE(Contains(exchange, "<1>")) << contest.id;
+    EXPECT_LE(exchange.size(), kFunctionKeyLength) << contest.id;
+  }
+}
+
+}  // namespace
+}  // namespace zebu

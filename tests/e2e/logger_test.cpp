@@ -1,0 +1,97 @@
+// The built logger on a terminal, as an operator meets it.
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "support/buildpaths.h"
+#include "support/tmuxsession.h"
+
+namespace zebu {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string Zebu(const std::string& arguments) { return BinFolder() + "/zebu " + arguments; }
+
+bool HasRowWith(const TmuxSession& session, const std::string& text) {
+  for (const std::string& row : session.Screen()) {
+    if (row.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(Logger, ShowsTheMainScreenAndLeavesOnAltQ) {
+  const std::string folder = NewStationFolder("main");
+  TmuxSession zebu(folder, Zebu("-NOW RR"));
+  ASSERT_TRUE(zebu.WaitFor("Set My Information"));
+  zebu.Send({"Escape"});
+  ASSERT_TRUE(zebu.WaitFor("Ready"));
+  EXPECT_TRUE(zebu.Row(1).starts_with("╒══")) << zebu.Row(1);
+  EXPECT_NE(zebu.Row(18).find("╡1╞╡2╞╡3╞"), std::string::npos) << zebu.Row(18);
+  EXPECT_NE(zebu.Row(18).find("╡Que╞╡20╞╡TU╞╡Log╞╡NOR╞"), std::string::npos);
+  EXPECT_TRUE(zebu.Row(19).starts_with("Mt Time Callsign     Qth Ser# RS Ser# Mults Pts Dupe"));
+
+  zebu.Send({"M-q"});
+  ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?"));
+  zebu.Send({"n"});
+  EXPECT_FALSE(zebu.WaitForExit(300ms));
+  zebu.Send({"M-q"});
+  ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?"));
+  zebu.Send({"y"});
+  EXPECT_EQ(zebu.WaitForExit(), 0);
+  EXPECT_TRUE(zebu.WaitFor("ZEBU by QZ9Y v5.02"));  // the closing banner on the restored terminal
+  EXPECT_FALSE(HasRowWith(zebu, "Ready"));
+}
+
+TEST(Logger, RefusesASecondStartOnTheSameLog) {
+  const std::string folder = NewStationFolder("twice");
+  TmuxSession first(folder, Zebu("-NOW RR"));
+  ASSERT_TRUE(first.WaitFor("Set My Information"));
+  TmuxSession second(folder, Zebu("-NOW RR") + " 2> .errors");
+  EXPECT_EQ(second.WaitForExit(), 1);
+  std::ifstream errors(folder + "/.errors");
+  EXPECT_NE(std::string(std::istreambuf_iterator<char>(errors), {}).find("The log RR.BIN is in use by zebu"),
+            std::string::npos);
+}
+
+// Ticks of processor time that a process has used, from /proc.
+long CpuTicks(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string field;
+  long ticks = 0;
+  for (int i = 1; i <= 15 && stat >> field; ++i) {
+    if (i >= 14) ticks += std::stol(field);
+  }
+  return ticks;
+}
+
+TEST(Logger, EndsInOrderOnSigtermAndSleepsWhileIdle) {
+  const std::string folder = NewStationFolder("term");
+  TmuxSession zebu(folder, "stty -a > .before; " + Zebu("-NOW RR") + "; stty -a > .after");
+  ASSERT_TRUE(zebu.WaitFor("Set My Information"));
+  zebu.Send({"Escape"});
+  ASSERT_TRUE(zebu.WaitFor("Ready"));
+  const std::optional<int> pid = zebu.ProgramPid("zebu");
+  ASSERT_TRUE(pid);
+
+  const long before = CpuTicks(*pid);
+  std::this_thread::sleep_for(3s);
+  EXPECT_LE(CpuTicks(*pid) - before, 3) << "ticks of 10 ms used in 3 s of idling";
+
+  kill(*pid, SIGTERM);
+  EXPECT_EQ(zebu.WaitForExit(), 0);
+  const auto read = [&](const char* name) {
+    std::ifstream file(folder + "/" + name);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  EXPECT_EQ(read(".after"), read(".before"));
+  EXPECT_NE(read("ZEBU.DBG").find("---------- Session Ends ----------"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zebu
