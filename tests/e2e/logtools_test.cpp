@@ -63,6 +63,12 @@ class StationFolder {
   fs::path folder_;
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 template <class Predicate>
 long CountLines(const std::string& text, Predicate predicate) {
   const std::vector<std::string> lines = Lines(text);
@@ -183,8 +189,11 @@ TEST(LogTools, EachProgramIsQuickOnALargeLog) {
     EXPECT_EQ(outcome.code, 0) << run.program << outcome.output;
     std::printf("%-9s %.3f s\n", run.program.c_str(), outcome.seconds);
     RecordProperty(run.program, fmt::format("{:.3f}", outcome.seconds));
-    // Far more than they take, so that a loaded machine does not fail it; the report gives the times.
-    EXPECT_LT(outcome.seconds, 2.0) << run.program;
+    // Several times what they take, so that a loaded machine does not fail it; the sanitizers' builds are
+    // far slower and are not timed.
+    if (!kSanitized) {
+      EXPECT_LT(outcome.seconds, 1.0) << run.program;
+    }
   }
   EXPECT_EQ(CountLines(folder.Get("BIG.CAL"), [](const std::string&) { return true; }), 9900 - 77);
 }

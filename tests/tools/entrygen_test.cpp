@@ -6,12 +6,12 @@
 namespace zebu {
 namespace {
 
-constexpr std::string_view kSpec =
+constexpr std::string_view kDetails =
     "[ENTRYGEN]\r\nCALLSIGN= W9XYZ/AG \r\nFILENAMEIN=TEST\r\nCONTEST=ARRL-RTTY\r\nARRL-SECTION=WY\r\n"
     "POWER-CATEGORY=BOGUS\r\nMODE-CATEGORY=RY\r\nNAME=Joe Tester\r\nADDRESS_2=1 Main St\r\nSOAPBOX_1=Fun\r\n";
 
 struct EntryGen : ToolFixture {
-  EntryGen() { disk.SetFile("ZEBU.INI", File("ZEBU.INI") + std::string(kSpec)); }
+  EntryGen() { disk.SetFile("ZEBU.INI", File("ZEBU.INI") + std::string(kDetails)); }
   int Run() { return RunEntryGen(host, {}); }
 };
 

@@ -56,7 +56,7 @@ std::vector<std::string> ContestNames() {
 }
 
 // The entrant's details: the choices by position in their lists, 0 first.
-struct EntrySpec {
+struct EntrantDetails {
   int section = 0, operators = 0, band = 0, power = 0, mode = 0, overlay = 0, contest = 0;
   std::string call, club, operator_calls, name, input, output;
   std::array<std::string, 5> address, soapbox;
@@ -69,47 +69,47 @@ int PositionOf(const std::vector<std::string>& list, const std::string& text) {
   return 0;
 }
 
-EntrySpec ReadSpec(const TSettingsFile& settings) {
+EntrantDetails ReadDetails(const TSettingsFile& settings) {
   auto get = [&](std::string_view key) { return settings.GetString(key, kSection); };
-  EntrySpec spec;
-  spec.section = PositionOf(kSections, get("ARRL-SECTION"));
-  spec.operators = PositionOf(kOperators, get("OPERATOR-CATEGORY"));
-  spec.power = PositionOf(kPowers, get("POWER-CATEGORY"));
-  spec.band = PositionOf(kBandsList, get("BAND-CATEGORY"));
-  spec.mode = PositionOf(kModes, get("MODE-CATEGORY"));
-  spec.overlay = PositionOf(kOverlays, get("CATEGORY-OVERLAY"));
-  spec.contest = PositionOf(ContestNames(), get("CONTEST"));
-  spec.call = get("CALLSIGN");
-  spec.club = get("CLUB");
-  spec.name = get("NAME");
-  spec.operator_calls = get("OPERATORS");
-  spec.input = get("FILENAMEIN");
-  spec.output = get("FILENAMEOUT");
+  EntrantDetails details;
+  details.section = PositionOf(kSections, get("ARRL-SECTION"));
+  details.operators = PositionOf(kOperators, get("OPERATOR-CATEGORY"));
+  details.power = PositionOf(kPowers, get("POWER-CATEGORY"));
+  details.band = PositionOf(kBandsList, get("BAND-CATEGORY"));
+  details.mode = PositionOf(kModes, get("MODE-CATEGORY"));
+  details.overlay = PositionOf(kOverlays, get("CATEGORY-OVERLAY"));
+  details.contest = PositionOf(ContestNames(), get("CONTEST"));
+  details.call = get("CALLSIGN");
+  details.club = get("CLUB");
+  details.name = get("NAME");
+  details.operator_calls = get("OPERATORS");
+  details.input = get("FILENAMEIN");
+  details.output = get("FILENAMEOUT");
   for (size_t i = 0; i < 5; ++i) {
-    spec.address[i] = get(fmt::format("ADDRESS_{}", i + 1));
-    spec.soapbox[i] = get(fmt::format("SOAPBOX_{}", i + 1));
+    details.address[i] = get(fmt::format("ADDRESS_{}", i + 1));
+    details.soapbox[i] = get(fmt::format("SOAPBOX_{}", i + 1));
   }
-  return spec;
+  return details;
 }
 
-void SaveSpec(TSettingsFile& settings, const EntrySpec& spec) {
+void SaveDetails(TSettingsFile& settings, const EntrantDetails& details) {
   std::vector<TSettingsFile::Entry> entries = {
-      {"ARRL-SECTION", kSections[spec.section]},
-      {"CALLSIGN", spec.call},
-      {"OPERATOR-CATEGORY", kOperators[spec.operators]},
-      {"POWER-CATEGORY", kPowers[spec.power]},
-      {"BAND-CATEGORY", kBandsList[spec.band]},
-      {"MODE-CATEGORY", kModes[spec.mode]},
-      {"CATEGORY-OVERLAY", kOverlays[spec.overlay]},
-      {"CLUB", spec.club},
-      {"CONTEST", std::string(kEntryContests[spec.contest].name)},
-      {"NAME", spec.name},
-      {"OPERATORS", spec.operator_calls},
+      {"ARRL-SECTION", kSections[details.section]},
+      {"CALLSIGN", details.call},
+      {"OPERATOR-CATEGORY", kOperators[details.operators]},
+      {"POWER-CATEGORY", kPowers[details.power]},
+      {"BAND-CATEGORY", kBandsList[details.band]},
+      {"MODE-CATEGORY", kModes[details.mode]},
+      {"CATEGORY-OVERLAY", kOverlays[details.overlay]},
+      {"CLUB", details.club},
+      {"CONTEST", std::string(kEntryContests[details.contest].name)},
+      {"NAME", details.name},
+      {"OPERATORS", details.operator_calls},
   };
-  for (size_t i = 0; i < 5; ++i) entries.push_back({fmt::format("ADDRESS_{}", i + 1), spec.address[i]});
-  for (size_t i = 0; i < 5; ++i) entries.push_back({fmt::format("SOAPBOX_{}", i + 1), spec.soapbox[i]});
-  entries.push_back({"FILENAMEIN", spec.input});
-  entries.push_back({"FILENAMEOUT", spec.output});
+  for (size_t i = 0; i < 5; ++i) entries.push_back({fmt::format("ADDRESS_{}", i + 1), details.address[i]});
+  for (size_t i = 0; i < 5; ++i) entries.push_back({fmt::format("SOAPBOX_{}", i + 1), details.soapbox[i]});
+  entries.push_back({"FILENAMEIN", details.input});
+  entries.push_back({"FILENAMEOUT", details.output});
   settings.SetStrings(kSection, entries);
 }
 
@@ -122,7 +122,7 @@ std::string OutputNameOf(const std::string& call) {
 }
 
 // Runs the form; false when the operator left it with Esc.
-bool EditSpec(Runtime& runtime, EntrySpec& spec) {
+bool EditDetails(Runtime& runtime, EntrantDetails& details) {
   Ui& ui = runtime.ui;
   const Palette& colours = ui.Colours();
   Window window(ui, WholeScreen, {"Edit ENTRYGEN Specifications for ZEBU by QZ9Y", kDoubleFrame});
@@ -133,30 +133,30 @@ bool EditSpec(Runtime& runtime, EntrySpec& spec) {
   const std::string mark = "\xF1";
   const std::string text50(50, 'X');
   form.AddPrompt(2, 2, "ARRL-SECTION     " + mark);
-  form.AddChoice(2, 22, 6, ChoiceOf(spec.section, kSections));
+  form.AddChoice(2, 22, 6, ChoiceOf(details.section, kSections));
   form.AddPrompt(3, 2, "CALLSIGN          ");
-  form.AddText(3, 22, std::string(12, '!'), spec.call);
+  form.AddText(3, 22, std::string(12, '!'), details.call);
   form.AddPrompt(4, 2, "CATEGORY         " + mark);
-  form.AddChoice(4, 22, 18, ChoiceOf(spec.operators, kOperators));
-  form.AddChoice(4, 41, 4, ChoiceOf(spec.band, kBandsList));
-  form.AddChoice(4, 46, 4, ChoiceOf(spec.power, kPowers));
-  form.AddChoice(4, 51, 5, ChoiceOf(spec.mode, kModes));
+  form.AddChoice(4, 22, 18, ChoiceOf(details.operators, kOperators));
+  form.AddChoice(4, 41, 4, ChoiceOf(details.band, kBandsList));
+  form.AddChoice(4, 46, 4, ChoiceOf(details.power, kPowers));
+  form.AddChoice(4, 51, 5, ChoiceOf(details.mode, kModes));
   form.AddPrompt(5, 2, "CATEGORY-OVERLAY " + mark);
-  form.AddChoice(5, 22, 12, ChoiceOf(spec.overlay, kOverlays));
+  form.AddChoice(5, 22, 12, ChoiceOf(details.overlay, kOverlays));
   form.AddPrompt(6, 2, "CLUB");
-  form.AddText(6, 22, text50, spec.club);
+  form.AddText(6, 22, text50, details.club);
   form.AddPrompt(7, 2, "CONTEST          " + mark);
-  form.AddChoice(7, 22, 15, ChoiceOf(spec.contest, ContestNames()));
+  form.AddChoice(7, 22, 15, ChoiceOf(details.contest, ContestNames()));
   form.AddPrompt(8, 2, "OPERATORS");
-  form.AddText(8, 22, text50, spec.operator_calls);
+  form.AddText(8, 22, text50, details.operator_calls);
   form.AddPrompt(9, 2, "NAME");
-  form.AddText(9, 22, text50, spec.name);
+  form.AddText(9, 22, text50, details.name);
   form.AddPrompt(10, 2, "ADDRESS");
-  for (int i = 0; i < 5; ++i) form.AddText(10 + i, 22, text50, spec.address[static_cast<size_t>(i)]);
+  for (int i = 0; i < 5; ++i) form.AddText(10 + i, 22, text50, details.address[static_cast<size_t>(i)]);
   form.AddPrompt(15, 2, "SOAPBOX");
-  for (int i = 0; i < 5; ++i) form.AddText(15 + i, 22, text50, spec.soapbox[static_cast<size_t>(i)]);
+  for (int i = 0; i < 5; ++i) form.AddText(15 + i, 22, text50, details.soapbox[static_cast<size_t>(i)]);
   form.AddPrompt(20, 2, "INPUT FILE(.BIN)");
-  form.AddText(20, 22, text50, spec.input);
+  form.AddText(20, 22, text50, details.input);
   window.Write(22, 4, "Use the plus(+) and minus(-) keys to change choice items", colours.window);
   window.Write(23, 4, "Use <CTL-ENTER> (or Ctrl-J) to generate the ENTRYGEN file", colours.window);
   for (;;) {
@@ -179,26 +179,26 @@ class QuietEvents : public ContestEvents {
 [[noreturn]] void Refuse(const std::string& text) { throw ProgramExit(kExitFailure, "ENTRYGEN: " + text); }
 
 // The header, a line for each contact in time order, and the closing tag.
-std::string EntryFile(Runtime& runtime, const EntrySpec& spec) {
-  const std::string log_name = WithExtension(spec.input, "BIN");
-  if (Trim(spec.input).empty()) Refuse("no input file (FILENAMEIN) is given.");
+std::string EntryFile(Runtime& runtime, const EntrantDetails& details) {
+  const std::string log_name = WithExtension(details.input, "BIN");
+  if (Trim(details.input).empty()) Refuse("no input file (FILENAMEIN) is given.");
   if (!runtime.files.Exists(log_name)) Refuse(fmt::format("there is no log {}.", log_name));
 
   std::vector<std::string> lines = {"START-OF-LOG: 2.0"};
   auto add = [&](std::string_view tag, const std::string& value, bool always = false) {
     if (always || !Trim(value).empty()) lines.push_back(fmt::format("{}: {}", tag, value));
   };
-  add("ARRL-SECTION", kSections[spec.section]);
-  add("CALLSIGN", spec.call, true);
-  add("CATEGORY", fmt::format("{} {} {} {}", kOperators[spec.operators], kBandsList[spec.band],
-                              kPowers[spec.power], kModes[spec.mode]));
-  lines.push_back(Trim("CATEGORY-OVERLAY: " + kOverlays[spec.overlay]));
-  add("CLUB", spec.club);
-  add("CONTEST", std::string(kEntryContests[spec.contest].name), true);
-  add("OPERATORS", spec.operator_calls);
-  add("NAME", spec.name);
-  for (const std::string& line : spec.address) add("ADDRESS", line);
-  for (const std::string& line : spec.soapbox) add("SOAPBOX", line);
+  add("ARRL-SECTION", kSections[details.section]);
+  add("CALLSIGN", details.call, true);
+  add("CATEGORY", fmt::format("{} {} {} {}", kOperators[details.operators], kBandsList[details.band],
+                              kPowers[details.power], kModes[details.mode]));
+  lines.push_back(Trim("CATEGORY-OVERLAY: " + kOverlays[details.overlay]));
+  add("CLUB", details.club);
+  add("CONTEST", std::string(kEntryContests[details.contest].name), true);
+  add("OPERATORS", details.operator_calls);
+  add("NAME", details.name);
+  for (const std::string& line : details.address) add("ADDRESS", line);
+  for (const std::string& line : details.soapbox) add("SOAPBOX", line);
   lines.push_back("SOAPBOX: ZEBU by QZ9Y Software v5");
 
   QuietEvents events;
@@ -211,13 +211,13 @@ std::string EntryFile(Runtime& runtime, const EntrySpec& spec) {
                                                             .ui = runtime.ui,
                                                             .events = events,
                                                             .serials = serials,
-                                                            .log_base_name = spec.input},
-                                                           kEntryContests[spec.contest].number);
+                                                            .log_base_name = details.input},
+                                                           kEntryContests[details.contest].number);
   if (!contest) Refuse("contest name not programmed.");
   TLogFile& log = contest->Log();
   log.Rewind();
   while (std::optional<StoredQso> stored = log.NextQso())
-    lines.push_back("QSO: " + contest->EntryFileLine(stored->qso, spec.call));
+    lines.push_back("QSO: " + contest->EntryFileLine(stored->qso, details.call));
   lines.push_back("END-OF-LOG:");
   return Join(lines, "\r\n") + "\r\n";
 }
@@ -228,29 +228,29 @@ int RunEntryGen(Host& host, const Arguments& /*arguments*/) {
   return RunProgram(host, [](Runtime& runtime) {
     runtime.BeginSession();
     TAttrSet colours(runtime.settings);
-    EntrySpec spec = ReadSpec(runtime.settings);
+    EntrantDetails details = ReadDetails(runtime.settings);
     if (runtime.ui.IsInteractive()) {
-      if (!EditSpec(runtime, spec)) return kExitOk;
-      spec.call = Trim(spec.call);
-      spec.input = Trim(spec.input);
-      spec.output = OutputNameOf(spec.call);
-      SaveSpec(runtime.settings, spec);
+      if (!EditDetails(runtime, details)) return kExitOk;
+      details.call = Trim(details.call);
+      details.input = Trim(details.input);
+      details.output = OutputNameOf(details.call);
+      SaveDetails(runtime.settings, details);
     } else {
-      spec.call = Trim(spec.call);
-      spec.input = Trim(spec.input);
-      spec.output = OutputNameOf(spec.call);
+      details.call = Trim(details.call);
+      details.input = Trim(details.input);
+      details.output = OutputNameOf(details.call);
     }
-    if (spec.call.empty()) Refuse("no CALLSIGN is given.");
-    const std::string text = EntryFile(runtime, spec);
-    if (runtime.files.SameFile(spec.output, WithExtension(spec.input, "BIN")))
-      Refuse(fmt::format("{} is the log itself.", spec.output));
+    if (details.call.empty()) Refuse("no CALLSIGN is given.");
+    const std::string text = EntryFile(runtime, details);
+    if (runtime.files.SameFile(details.output, WithExtension(details.input, "BIN")))
+      Refuse(fmt::format("{} is the log itself.", details.output));
     try {
-      runtime.files.Replace(spec.output, text);
+      runtime.files.Replace(details.output, text);
     } catch (const IoError& error) {
-      Refuse(fmt::format("cannot write {}: {}", spec.output, error.Reason()));
+      Refuse(fmt::format("cannot write {}: {}", details.output, error.Reason()));
     }
     runtime.host.terminal.Print(
-        fmt::format("ENTRYGEN file generated from {} to {}\n", spec.input, spec.output));
+        fmt::format("ENTRYGEN file generated from {} to {}\n", details.input, details.output));
     return kExitOk;
   });
 }
