@@ -54,7 +54,7 @@ class NoIoPorts : public IoPorts {
   void SetCrashWrites(const std::vector<PortWrite>&) override {}
 };
 
-class QuietNotices : public Notices {
+class FixtureNotices : public Notices {
  public:
   void PutString(std::string_view text) override { text_ += text; }
   void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
@@ -123,7 +123,7 @@ struct StationFixture {
   Ui ui{terminal, timer};
   TUtcClock clock{timer, settings};
   Trace trace{files, clock, settings};
-  QuietNotices notices;
+  FixtureNotices notices;
   NoSerialPorts serial_ports;
   NoIoPorts io_ports;
   ComPorts com_ports{serial_ports, settings};
