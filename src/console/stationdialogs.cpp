@@ -49,7 +49,6 @@ void SendNoteDialog(Ui& ui, TNetWork& network) {
   form.AddPrompt(2, 2, "Message");
   form.AddText(2, 10, std::string(kMessage), message);
   window.Write(4, 2, kHint);
-  form.SetCurrentField(1);
   if (!RunToEnd(form) || Trim(message).empty()) return;
   network.SendText(station, Trim(message));
 }
