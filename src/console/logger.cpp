@@ -17,6 +17,7 @@
 #include "core/product.h"
 #include "host/text.h"
 #include "station/tnc/factory.h"
+#include "tui/picklist.h"
 
 namespace zebu {
 namespace {
@@ -37,7 +38,20 @@ void BeginLoggerSession(Runtime& runtime) {
 CommandLine Logger::ReadCommandLine(Runtime& runtime, TAttrSet& screen_attrs, const Arguments& arguments) {
   runtime.ui.SetColours(screen_attrs.Colours());
   ClampAutoCr(runtime.settings, runtime.ui.ScreenSize().columns);
-  return ParseCommandLine(runtime, arguments, [] { return std::string(); });
+  return ParseCommandLine(runtime, arguments, [&runtime, &screen_attrs] {
+    // The logs of the station folder, below the question, from row 3 to the bottom.
+    const Palette& colours = screen_attrs.Colours();
+    return PickFile(runtime.ui, runtime.files, WaitForKeys(runtime.ui),
+                    {.place =
+                         [](Size screen) {
+                           return Rect{1, 3, 40, screen.rows};
+                         },
+                     .title = "Work sheets",
+                     .colours = PickColours{colours.window, colours.frame, colours.header, colours.highlight,
+                                            colours.highlight}},
+                    ".", "*.BIN")
+        .value_or("");
+  });
 }
 
 Logger::Logger(Runtime& runtime, const Arguments& arguments)

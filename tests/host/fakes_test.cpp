@@ -1,8 +1,8 @@
 // The fakes that other tests stand on.
 #include <gtest/gtest.h>
 
-#include "support/fakeioports.h"
 #include "support/fakecables.h"
+#include "support/fakeioports.h"
 
 namespace zebu {
 namespace {

@@ -107,9 +107,7 @@ void FakeCables::RefuseOpen(const std::string& device, const std::string& reason
   At(device).refusal = reason;
 }
 
-std::string FakeCables::TakeSent(const std::string& device) {
-  return std::exchange(At(device).sent, {});
-}
+std::string FakeCables::TakeSent(const std::string& device) { return std::exchange(At(device).sent, {}); }
 
 void FakeCables::Arrive(const std::string& device, std::string_view bytes) {
   Device& arrived = At(device);
@@ -129,7 +127,7 @@ std::string FakeCables::CrashBytes(const std::string& device) const { return At(
 std::string FakeCables::DefaultDevice(int number) const { return "COM" + std::to_string(number); }
 
 std::unique_ptr<SerialPort> FakeCables::Open(const std::string& device, const LineSettings& line,
-                                                  ModemLines lines) {
+                                             ModemLines lines) {
   const auto found = devices_.find(device);
   if (found == devices_.end() || !found->second.present) {
     throw IoError(IoStatus::FileNotFound, device, "No such file or directory");

@@ -177,16 +177,21 @@ void LinuxTerminal::LeaveFullScreen() {
 
 void LinuxTerminal::Show(const Frame& frame) {
   if (mode_ != TerminalMode::FullScreen || screen_ == nullptr) return;
+  // Only the cells that differ from the last frame are handed to curses, which keeps a key's echo short.
+  const bool whole = redraw_all_ || shown_.size != frame.size || shown_.cells.size() != frame.cells.size() ||
+                     shown_lines_ != LINES || shown_columns_ != COLS;
   if (redraw_all_) {
     clearok(curscr, TRUE);
     redraw_all_ = false;
   }
-  werase(stdscr);
+  if (whole) werase(stdscr);
   const int rows = std::min(frame.size.rows, LINES);
   const int columns = std::min(frame.size.columns, COLS);
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      const Cell& cell = frame.cells[static_cast<size_t>(row * frame.size.columns + column)];
+      const size_t index = static_cast<size_t>(row * frame.size.columns + column);
+      const Cell& cell = frame.cells[index];
+      if (!whole && shown_.cells[index] == cell) continue;
       int foreground = cell.attr & 0x0F;
       const int background = cell.attr >> 4 & 0x07;
       attr_t look = (cell.attr & kBlink) != 0 ? A_BLINK : A_NORMAL;
@@ -218,6 +223,9 @@ void LinuxTerminal::Show(const Frame& frame) {
     curs_set(0);
   }
   wrefresh(stdscr);
+  shown_ = frame;
+  shown_lines_ = LINES;
+  shown_columns_ = COLS;
 }
 
 std::string LinuxTerminal::TakeInput() { return std::exchange(input_, {}); }
