@@ -7,6 +7,7 @@
 #include "console/logger.h"
 #include "console/setclock.h"
 #include "console/shell.h"
+#include "console/stationdialogs.h"
 #include "console/worksheet.h"
 #include "contest/base/fkeys.h"
 #include "contest/mults/countrysheet.h"
@@ -17,8 +18,8 @@
 
 namespace zebu {
 
-// Keywords whose objects do not exist in this station (the radio, the station network, the QTC files) are
-// taken and do nothing.
+// Keywords whose objects the station lacks (a radio, a station network, the QTC files) are taken and do
+// nothing.
 KeywordActions Logger::Keywords() {
   return {
       .show = [this](std::string_view text) { MsgWin.Show(text); },
@@ -31,18 +32,31 @@ KeywordActions Logger::Keywords() {
             CurrentContest->Log().Flush();
             RecentQsos->LoadLast();
           },
+      .ping =
+          [this](int station) {
+            if (StationNet) StationNet->SendPing(station);
+          },
       .auto_cq_stop = [this] { AutoCq->Stop(); },
       .auto_cq_start = [this] { AutoCq->Start(); },
       .auto_cq_configure = [this](std::string_view text) { AutoCq->Configure(text); },
       .save_log = [this](char drive) { backups_->SaveLog(drive); },
       .send_file = [this] { sender_->SendTextFile(runtime_.files, MsgWin); },
+      .send_time_sync =
+          [this] {
+            if (StationNet) StationNet->SendTimeSync();
+          },
       .write_reports = [this] { CurrentContest->WriteReports(); },
+      .enter_frequency =
+          [this](std::string_view text) {
+            if (RadioDevice) EnterFrequency(*RadioDevice, text, 0);
+          },
   };
 }
 
-// The lists and windows of the contest are not reached from here yet, nor is there a station network or a
-// packet monitor: their items stand disabled.
-MenuObjects Logger::AvailableObjects() const { return {}; }
+// The multiplier sheets of the contest's own lists are not reached from here yet: their items stand disabled.
+MenuObjects Logger::AvailableObjects() const {
+  return {.station_net = StationNet != nullptr, .packet_monitor = ClusterTerminal != nullptr};
+}
 
 void Logger::MenuCommand() {
   const int chosen = RunMainMenu(ui_, PlainKeys(), Settings, AvailableObjects());
@@ -74,12 +88,28 @@ void Logger::MenuCommand() {
     case menu::kDuplicates:
       CurrentContest->Dupes().PrintDupes(files, notices_, CurrentContest->Log().LogFileName("DUP"));
       break;
+    case menu::kSyncTime:
+      if (StationNet) StationNet->SendTimeSync();
+      break;
+    case menu::kSendMessage: DoCommand(Command::SendNote); break;
+    case menu::kAnnouncement:
+      if (StationNet) SendAnnouncementDialog(ui_, *StationNet);
+      break;
+    case menu::kPacket: DoCommand(Command::PacketWindow); break;
+    case menu::kNeededSpots: DoCommand(Command::PickSpot); break;
+    case menu::kViewMessages: DoCommand(Command::ViewMessages); break;
     case menu::kAbout: ShowAbout(ui_); break;
     case menu::kHelpTopics: KeyHelp(ui_, PlainKeys(), ContestNumber); break;
     case menu::kUserHelp: EditFile(ui_, files, Settings, runtime_.trace, PlainKeys(), "USERHELP.TXT"); break;
     case menu::kIniSpecs: EditFile(ui_, files, Settings, runtime_.trace, PlainKeys(), "INI.TXT"); break;
     case menu::kColorList: EditFile(ui_, files, Settings, runtime_.trace, PlainKeys(), "COLORS.TXT"); break;
-    default: FlipMenuSetting(Settings, chosen); break;
+    default:
+      if (chosen >= menu::kFirstPing && chosen <= menu::kLastPing) {
+        if (StationNet) StationNet->SendPing(chosen - menu::kFirstPing + 1);
+      } else {
+        FlipMenuSetting(Settings, chosen);
+      }
+      break;
   }
 }
 
@@ -115,9 +145,9 @@ void Logger::MouseCommand(KeyWord button, Point at) {
       BandStep(left, RecentQsos->Row0(), Settings, {});
       band_due_ = ui_.Now();
     } else if (column >= 54 && column <= 57) {
-      DoCommand(Command::ConfirmAndLog);
+      LogBusy(true);
     } else if (column >= 58 && column <= 62) {
-      LogRow0();
+      LogBusy(false);
     } else if (column >= 63 && column <= 67) {
       TncDevice->ToggleNormal();
     }
