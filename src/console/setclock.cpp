@@ -1,6 +1,7 @@
 #include "console/setclock.h"
 
 #include "tui/form.h"
+#include "tui/hints.h"
 
 namespace zebu {
 namespace {
@@ -21,7 +22,7 @@ bool SetDateTime(Ui& ui, KeyTable& key_table, TUtcClock& clock) {
               .text_attr = colours.window,
               .frame_attr = colours.frame,
               .title_attr = colours.header});
-  win.WriteAt({13, 5}, "Ctrl-Enter to continue (Ctrl-J)", colours.window);
+  win.WriteAt({13, 5}, kCtrlEnterHint, colours.window);
 
   const DateTime now = clock.Local();
   DayNumber date = now.date;
