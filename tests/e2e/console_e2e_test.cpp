@@ -18,34 +18,34 @@ StationFolder RoundupStation() {
 // The logger started on a log, past the own-information form.
 struct Logger {
   explicit Logger(const StationFolder& station, std::string log = "TEST", int columns = 80, int rows = 25)
-      : session(station, "-NOW " + log, columns, rows) {
-    EXPECT_TRUE(session.WaitFor("Set My Information"));
-    session.Keys({"C-j"});
-    EXPECT_TRUE(session.WaitFor("Ready"));
+      : terminal(station, "-NOW " + log, columns, rows) {
+    EXPECT_TRUE(terminal.WaitFor("Set My Information"));
+    terminal.Keys({"C-j"});
+    EXPECT_TRUE(terminal.WaitFor("Ready"));
   }
 
   void Log(const std::string& call, const std::string& qth) {
-    session.Type(call);
-    session.Keys({"Enter"});
-    session.Type(qth);
-    session.Keys({"End"});
-    EXPECT_TRUE(session.WaitFor(" " + call + " "));
+    terminal.Type(call);
+    terminal.Keys({"Enter"});
+    terminal.Type(qth);
+    terminal.Keys({"End"});
+    EXPECT_TRUE(terminal.WaitFor(" " + call + " "));
   }
 
   // The call field takes a keyword.
   void Keyword(const std::string& text) {
-    session.Type(text);
-    session.Keys({"Enter"});
+    terminal.Type(text);
+    terminal.Keys({"Enter"});
   }
 
-  OperatorTerminal session;
+  OperatorTerminal terminal;
 };
 
 TEST(ConsoleEndToEnd, EditQsoSearchesChangesAndDeletes) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   const StationFolder station = RoundupStation();
   Logger logger(station);
-  OperatorTerminal& s = logger.session;
+  OperatorTerminal& s = logger.terminal;
   logger.Log("W1AW", "CT");
   logger.Log("K1ZZ", "ME");
 
@@ -94,7 +94,7 @@ TEST(ConsoleEndToEnd, AContactIsMadeByClicksAlone) {
   const StationFolder station = RoundupStation();
   // The start-up notes give the words to click: "Loading DL1ABC.BIN" and "Memory allocated for 1500 QSOs."
   Logger logger(station, "DL1ABC");
-  OperatorTerminal& s = logger.session;
+  OperatorTerminal& s = logger.terminal;
   const std::vector<std::string> rows = s.Rows();
   int call_row = 0, serial_row = 0;
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
@@ -121,7 +121,7 @@ TEST(ConsoleEndToEnd, EachMenuOpensAndRunsAnItem) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   const StationFolder station = RoundupStation();
   Logger logger(station);
-  OperatorTerminal& s = logger.session;
+  OperatorTerminal& s = logger.terminal;
   logger.Log("W1AW", "CT");
 
   // System: Clear Screen empties the receive window.
@@ -186,7 +186,7 @@ TEST(ConsoleEndToEnd, TheShellIsEnteredAndLeftWithTheScreenRestored) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   const StationFolder station = RoundupStation();
   Logger logger(station);
-  OperatorTerminal& s = logger.session;
+  OperatorTerminal& s = logger.terminal;
   logger.Log("W1AW", "CT");
   const std::vector<std::string> before = SteadyRows(s.Rows(), 80);
 
@@ -212,12 +212,12 @@ TEST(ConsoleEndToEnd, WritelogWritesItsFiles) {
   Logger logger(station);
   logger.Log("W1AW", "CT");
   logger.Keyword("writelog");
-  EXPECT_TRUE(logger.session.WaitFor("Report Preparation Complete"));
+  EXPECT_TRUE(logger.terminal.WaitFor("Report Preparation Complete"));
   EXPECT_TRUE(station.Exists("TEST.DUP"));
   EXPECT_TRUE(station.Exists("TEST.MUL"));
   EXPECT_NE(station.Read("TEST.DUP").find("W1AW"), std::string::npos);
   // The keyword is no call: the call field is empty again.
-  EXPECT_EQ(logger.session.Screen().find("WRITELOG"), std::string::npos);
+  EXPECT_EQ(logger.terminal.Screen().find("WRITELOG"), std::string::npos);
 }
 
 TEST(ConsoleEndToEnd, ABackupOpensAsALog) {
@@ -228,7 +228,7 @@ TEST(ConsoleEndToEnd, ABackupOpensAsALog) {
     logger.Log("W1AW", "CT");
     logger.Log("K1ZZ", "ME");
     logger.Keyword("savelog");
-    EXPECT_TRUE(logger.session.WaitFor("SAVELOG complete to A:\\"));
+    EXPECT_TRUE(logger.terminal.WaitFor("SAVELOG complete to A:\\"));
   }
   ASSERT_TRUE(station.Exists("BACKUP/TEST.BIN"));
   ASSERT_TRUE(station.Exists("BACKUP/TEST.NDX"));
@@ -237,9 +237,9 @@ TEST(ConsoleEndToEnd, ABackupOpensAsALog) {
   std::filesystem::copy(station.Path() + "/BACKUP/TEST.BIN", elsewhere.Path() + "/TEST.BIN");
   std::filesystem::copy(station.Path() + "/BACKUP/TEST.NDX", elsewhere.Path() + "/TEST.NDX");
   Logger restored(elsewhere);
-  EXPECT_TRUE(restored.session.WaitFor("2 QSOs loaded."));
-  EXPECT_TRUE(restored.session.WaitFor(" K1ZZ "));
-  EXPECT_TRUE(restored.session.WaitFor(" W1AW "));
+  EXPECT_TRUE(restored.terminal.WaitFor("2 QSOs loaded."));
+  EXPECT_TRUE(restored.terminal.WaitFor(" K1ZZ "));
+  EXPECT_TRUE(restored.terminal.WaitFor(" W1AW "));
 }
 
 }  // namespace
