@@ -73,11 +73,14 @@ class QuietNotices : public Notices {
 class RecordingTnc : public TTnc {
  public:
   using TTnc::TTnc;
-  void SetTransmit(bool on) override { sent += on ? '[' : ']'; }
   void SendChar(char ch) override { sent += ch; }
+  void SendString(std::string_view text) override { sent += text; }
   std::optional<char> GetChar() override { return std::nullopt; }
   void SetKeyboardTransmit(bool on) { transmitting_ = on; }
   std::string sent;
+
+ protected:
+  void Key(bool on) override { sent += on ? '[' : ']'; }
 };
 
 // A contest that knows only its dupe table: a call may be worked when it is no dupe on the band.
