@@ -8,6 +8,7 @@
 #include "station/tnc/aeacmd.h"
 #include "station/tnc/aeahost.h"
 #include "station/tnc/commandset.h"
+#include "station/tnc/halserial.h"
 #include "station/tnc/nonetnc.h"
 
 namespace zebu {
@@ -32,8 +33,8 @@ constexpr Kind kKinds[] = {
     {"AMT", Needs::ComPort, Create<TAmtTnc>},
     {"BAUDOT-DRV", Needs::ComPort, nullptr},
     {"DSP-232", Needs::ComPort, Create<TDsp232>},
-    {"DSP-4100", Needs::ComPort, nullptr},
-    {"DXP38", Needs::ComPort, nullptr},
+    {"DSP-4100", Needs::ComPort, Create<TDsp4100>},
+    {"DXP38", Needs::ComPort, Create<TDxp38>},
     {"QX4ZP", Needs::Nothing, nullptr},
     {"KAM", Needs::ComPort, Create<TKam>},
     {"MFJ-1278", Needs::ComPort, Create<TMfj1278>},
