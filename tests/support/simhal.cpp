@@ -128,3 +128,33 @@ std::string WordList(const std::vector<uint16_t>& words) {
 }
 
 }  // namespace zebu
+
+namespace zebu {
+
+uint16_t CardHalUnit::In(int offset, bool) {
+  switch (offset) {
+    case 2: {
+      if (unit_.Replies().empty()) return 0;
+      const uint16_t word = unit_.Replies().front();
+      unit_.Replies().pop_front();
+      return word;
+    }
+    case 4: return static_cast<uint16_t>(0x0004 | (unit_.Replies().empty() ? 0 : 0x0100));
+    case 8:
+      ++resets_;
+      unit_.Report({0x8009});
+      return 0;
+    default: return 0;
+  }
+}
+
+void CardHalUnit::Out(int offset, uint16_t value, bool) {
+  if (offset != 0) return;
+  // Outside a download, a word with the top bit clear is a character to send.
+  if ((value & 0x8000) == 0 && !unit_.Downloading())
+    text_ += static_cast<char>(value & 0xFF);
+  else
+    unit_.Hear(value);
+}
+
+}  // namespace zebu

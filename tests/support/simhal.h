@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/fakeioports.h"
+
 namespace zebu {
 
 class SimulatedHalUnit {
@@ -39,6 +41,7 @@ class SimulatedHalUnit {
   std::vector<uint16_t> TakeHeard() { return std::exchange(heard_, {}); }
   const std::map<uint16_t, std::string>& Downloads() const { return downloads_; }
   bool Keyed() const { return keyed_; }
+  bool Downloading() const { return downloading_.has_value(); }
 
  private:
   void Reply(uint16_t word) {
@@ -69,6 +72,25 @@ class SerialHalUnit {
   SimulatedHalUnit& unit_;
   std::string pending_;
   std::string text_;
+};
+
+// The card: words at its base, replies at base+2, status at base+4. Reading base+8 resets its interface,
+// after which it announces itself.
+class CardHalUnit : public SimulatedCard {
+ public:
+  explicit CardHalUnit(SimulatedHalUnit& unit) : unit_(unit) {}
+  uint16_t In(int offset, bool wide) override;
+  void Out(int offset, uint16_t value, bool wide) override;
+  const std::string& Text() const { return text_; }
+  std::string TakeText() { return std::exchange(text_, {}); }
+  int Resets() const { return resets_; }
+  // Words it delivers as received text and codes.
+  void Deliver(std::initializer_list<uint16_t> words) { unit_.Report(words); }
+
+ private:
+  SimulatedHalUnit& unit_;
+  std::string text_;
+  int resets_ = 0;
 };
 
 // Bytes for the replies, high byte first.

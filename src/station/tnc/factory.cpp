@@ -8,6 +8,7 @@
 #include "station/tnc/aeacmd.h"
 #include "station/tnc/aeahost.h"
 #include "station/tnc/commandset.h"
+#include "station/tnc/halcard.h"
 #include "station/tnc/halserial.h"
 #include "station/tnc/nonetnc.h"
 
@@ -40,9 +41,9 @@ constexpr Kind kKinds[] = {
     {"MFJ-1278", Needs::ComPort, Create<TMfj1278>},
     {"PTC-I", Needs::ComPort, Create<TPtc1>},
     {"PTC-II", Needs::ComPort, Create<TPtc2>},
-    {"P38", Needs::Nothing, nullptr},
+    {"P38", Needs::Nothing, Create<TP38>},
     {"PCI-3000", Needs::Nothing, nullptr},
-    {"PCI-4000", Needs::Nothing, nullptr},
+    {"PCI-4000", Needs::Nothing, Create<TPci4000>},
     {"PK-232", Needs::ComPort, Create<TPk232>},
     {"PK-900", Needs::ComPort, Create<TPk900>},
     {"USER-DEF", Needs::ComPort, Create<TUserDef>},
