@@ -11,6 +11,7 @@
 #include "station/tnc/halcard.h"
 #include "station/tnc/halserial.h"
 #include "station/tnc/nonetnc.h"
+#include "station/tnc/pci3000.h"
 
 namespace zebu {
 namespace {
@@ -42,7 +43,7 @@ constexpr Kind kKinds[] = {
     {"PTC-I", Needs::ComPort, Create<TPtc1>},
     {"PTC-II", Needs::ComPort, Create<TPtc2>},
     {"P38", Needs::Nothing, Create<TP38>},
-    {"PCI-3000", Needs::Nothing, nullptr},
+    {"PCI-3000", Needs::Nothing, Create<TPci3000>},
     {"PCI-4000", Needs::Nothing, Create<TPci4000>},
     {"PK-232", Needs::ComPort, Create<TPk232>},
     {"PK-900", Needs::ComPort, Create<TPk900>},
