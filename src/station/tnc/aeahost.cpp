@@ -206,8 +206,8 @@ TPk232::TPk232(const TncEnvironment& environment) : TAeaHostTnc(environment, Tnc
     Note("\rCould not communicate with the PK-232.");
     Note("\rWill try again, Reset unit(power off & back on)");
     Note("\rPress <ENTER> when ready to try again.");
-    // However long the operator takes, the rest of the station goes on being served.
-    while (!env_.ui.KeyWaiting() && !Port().Cancelled()) Port().Pause(Ticks(1));
+    // The rest of the station goes on being served meanwhile, and an absent operator does not hold it up.
+    Port().WaitFor(60s, [&] { return env_.ui.KeyWaiting(); });
     env_.ui.PollKey();
     awake = AeaWakeUp(Port(), AeaProbe::HostKinds) || HostCheck();
   }

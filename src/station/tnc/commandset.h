@@ -105,12 +105,14 @@ class TPtcTnc : public TCommandSetTnc {
 class TPtc1 final : public TPtcTnc {
  public:
   explicit TPtc1(const TncEnvironment& environment);
+  ~TPtc1() override { UnkeyForExit(); }
   void Abort() override;
 };
 
 class TPtc2 final : public TPtcTnc {
  public:
   explicit TPtc2(const TncEnvironment& environment);
+  ~TPtc2() override { UnkeyForExit(); }
   void Abort() override;
   void SetSquelchLevel(int n) override;
   void SetMarkFreq(int hz) override;

@@ -174,7 +174,8 @@ class TTnc {
   virtual void Key(bool on) = 0;
   // For an Abort that leaves the unit in receive by other means than Key(false).
   void MarkUnkeyed() { keyed_ = false; }
-  // Each kind's destructor calls this first, so that the unit is back in receive however the program ends.
+  // The destructor of each kind that can be made calls this first, so that the unit is back in receive
+  // however the program ends, and by the kind's own Abort.
   void UnkeyForExit();
 
   // For the serial kinds: opens [TNC1] ComPort, and arms the port so that the unit is unkeyed even if the
