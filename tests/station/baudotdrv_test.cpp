@@ -14,7 +14,9 @@ constexpr const char* kDevice = "/dev/ttyS1";
 
 struct BaudotStation : TncFixture {
   explicit BaudotStation(std::string extra = {})
-      : TncFixture("[TNC1]\r\nType=BAUDOT-DRV\r\nComPort=2\r\n" + extra) {}
+      : TncFixture("[TNC1]\r\nType=BAUDOT-DRV\r\nComPort=2\r\n" + extra) {
+    serial.Plug(kDevice);
+  }
   std::unique_ptr<TTnc> Start() {
     std::unique_ptr<TTnc> tnc = CreateTnc(Environment());
     port = serial.Find(kDevice);
@@ -59,7 +61,7 @@ TEST(BaudotDrv, DropsTheKeyOnlyWhenTheLastCharacterHasLeftThePort) {
   tnc->SendString("TEST");
   // The line is still shifting out three characters, for half a second.
   const Instant done = station.timer.Now() + 500ms;
-  station.port->SetUnsent([&] { return station.timer.Now() < done ? size_t{3} : size_t{0}; });
+  station.port->ReportUnsent([&] { return station.timer.Now() < done ? size_t{3} : size_t{0}; });
   tnc->SetTransmit(false);
   EXPECT_GE(station.timer.Now(), done);
   EXPECT_FALSE(station.port->DtrOn());
@@ -70,7 +72,7 @@ TEST(BaudotDrv, EscWhileUnkeyingDropsWhatIsQueuedAndUnkeysAtOnce) {
   BaudotStation station;
   std::unique_ptr<TTnc> tnc = station.Start();
   tnc->SetTransmit(true);
-  station.port->SetUnsent([] { return size_t{200}; });
+  station.port->ReportUnsent([] { return size_t{200}; });
   station.terminal.Type("\x1b");
   const Instant start = station.timer.Now();
   tnc->SetTransmit(false);
@@ -97,7 +99,7 @@ TEST(BaudotDrv, EncodesShiftsAndLeavesOutWhatItCannotSend) {
     tnc->SendString(one.text);
     EXPECT_EQ(station.port->TakeWritten(), one.codes);
   }
-  EXPECT_EQ(station.notices.received, "");
+  EXPECT_EQ(station.notices.text, "");
 }
 
 TEST(BaudotDrv, DecodesShiftsFromTheReceivedStream) {

@@ -72,7 +72,7 @@ TEST(HalSerial, EachKindStartsKeysAbortsAndShutsDownWithItsWords) {
 TEST(HalSerial, TellsTheOperatorHowTheStartWent) {
   HalSerialStation station("DXP38");
   std::unique_ptr<TTnc> tnc = station.Start();
-  EXPECT_EQ(station.notices.received,
+  EXPECT_EQ(station.notices.text,
             "\rInitializing DXP38\rSoftware download OK"
             "\rDXP38.LOD Version   2.5\rDXP38.S28 Version   2.5\rBoot ROM Version    2.5"
             "\rDXP38 initialization complete.\rRTTY mode enabled.");
@@ -111,7 +111,7 @@ TEST(HalSerial, SendsEachSettingAsTheUnitTakesIt) {
 TEST(HalSerial, ReceivesTextOnlyOnceAByteFollowsAndActsOnCodes) {
   HalSerialStation station("DXP38");
   std::unique_ptr<TTnc> tnc = station.Start();
-  station.notices.received.clear();
+  station.notices.text.clear();
 
   station.SendBytes("A");
   EXPECT_EQ(tnc->GetChar(), std::nullopt);
@@ -123,7 +123,7 @@ TEST(HalSerial, ReceivesTextOnlyOnceAByteFollowsAndActsOnCodes) {
   station.SendBytes(std::string("\x80\x31\x80\x7E\x80\xFE\x80\x30", 8) + "CD");
   EXPECT_EQ(tnc->GetChar(), 'B');
   EXPECT_EQ(tnc->GetChar(), 'C');
-  EXPECT_EQ(station.notices.received, "\x19\x1A");
+  EXPECT_EQ(station.notices.text, "\x19\x1A");
   EXPECT_EQ(tnc->TuneOffset(), -1);
   EXPECT_EQ(tnc->GetTuneOffset(), (std::pair<int, Attr>{-1, 0x02}));
 }
@@ -149,10 +149,10 @@ TEST(HalSerial, ASilentUnitGivesNoneAfterALimitedWait) {
   const Instant start = station.timer.Now();
   std::unique_ptr<TTnc> tnc = station.Start();
   EXPECT_EQ(tnc->Kind(), TncKind::None);
-  EXPECT_NE(station.notices.received.find("\rDifficulty establishing communication with DXP38"
-                                          "\rPower Off & On, then press <enter> to try again"),
+  EXPECT_NE(station.notices.text.find("\rDifficulty establishing communication with DXP38"
+                                      "\rPower Off & On, then press <enter> to try again"),
             std::string::npos);
-  EXPECT_NE(station.notices.received.find("\rUnable to initialize DXP38."), std::string::npos);
+  EXPECT_NE(station.notices.text.find("\rUnable to initialize DXP38."), std::string::npos);
   EXPECT_LT(station.timer.Now() - start, 3min);
 }
 
@@ -175,8 +175,8 @@ TEST(HalSerial, ReloadsTheFirmwareWhenTheUnitReportsABadChecksum) {
   ASSERT_EQ(tnc->Kind(), TncKind::Dxp38);
   EXPECT_EQ(station.unit.Downloads().at(0x8000), lod);
   EXPECT_EQ(station.unit.Downloads().at(0x8001), s28);
-  EXPECT_NE(station.notices.received.find("\rDXP38 Checksum failed, reloading firmware..."
-                                          "\rC:\\FW\\DXP38.LOD loaded.\rC:\\FW\\DXP38.S28 loaded."),
+  EXPECT_NE(station.notices.text.find("\rDXP38 Checksum failed, reloading firmware..."
+                                      "\rC:\\FW\\DXP38.LOD loaded.\rC:\\FW\\DXP38.S28 loaded."),
             std::string::npos);
 }
 
@@ -185,8 +185,8 @@ TEST(HalSerial, MissingFirmwareIsReportedAndTheStartGoesOn) {
   std::unique_ptr<TTnc> tnc = station.Start();
   EXPECT_EQ(tnc->Kind(), TncKind::Dsp4100);
   EXPECT_NE(
-      station.notices.received.find("\rDSP-4100 Support files not found in the C:\\DSP41\\FIRMWARE directory"
-                                    "\rEdit the ZEBU.INI file to identify the proper location of the files"),
+      station.notices.text.find("\rDSP-4100 Support files not found in the C:\\DSP41\\FIRMWARE directory"
+                                "\rEdit the ZEBU.INI file to identify the proper location of the files"),
       std::string::npos);
 }
 

@@ -10,11 +10,11 @@
 #include "memoryfiles.h"
 #include "station/comports.h"
 #include "station/tnc/tnc.h"
-#include "stationfixture.h"
 #include "support/fakeioports.h"
 #include "support/fakeserial.h"
 #include "support/faketerminal.h"
 #include "support/faketimer.h"
+#include "support/tncstation.h"
 #include "tui/ui.h"
 
 namespace zebu {
@@ -53,7 +53,7 @@ struct TncFixture {
   FakeSerialPorts serial;
   FakeIoPorts io_ports;
   std::unique_ptr<ComPorts> com_ports;
-  RecordingNotices notices;
+  TncNotices notices;
 };
 
 }  // namespace zebu

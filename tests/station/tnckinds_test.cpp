@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/failures.h"
 #include "station/tnc/factory.h"
 #include "support/tncstation.h"
 
@@ -162,7 +163,7 @@ TEST(AeaKinds, StartInHostModeAndFrameTheirTextAndCommands) {
   AeaUnit unit({});
   const Exchange exchange = RunExchange("AEA Cmd", unit);
   EXPECT_NE(exchange.start.find("EXPERT ON\r\x03"
-                               "BA\rRBAUD 45\rRXREV OFF\r"),
+                                "BA\rRBAUD 45\rRXREV OFF\r"),
             std::string::npos);
   EXPECT_EQ(exchange.message, "\x03X\rCQ\x04");
   EXPECT_EQ(exchange.abort, "\x03TCLEAR\r\x03R\r");
@@ -200,9 +201,15 @@ TEST(AllKinds, RandomBytesGiveCharactersAndNeverHang) {
     TncStation station;
     AeaUnit unit({});
     station.Choose(type, 1, &unit);
-    std::unique_ptr<TTnc> tnc = CreateTnc(station.Environment());
+    std::unique_ptr<TTnc> tnc;
+    try {
+      tnc = CreateTnc(station.Environment());
+    } catch (const ProgramExit&) {
+      continue;  // a card, which this station does not have
+    }
     FakeSerialPort* port = station.serial_ports.Last("/dev/ttyS0");
-    if (!port) continue;  // a kind without a serial port in this build
+    // A kind without a serial port, or one that an AEA unit does not answer and that NONE replaced.
+    if (!port || !port->IsOpen()) continue;
     for (int burst = 0; burst < 50; ++burst) {
       std::string noise;
       for (int i = 0; i < 200; ++i) noise += static_cast<char>(random());

@@ -90,6 +90,7 @@ TEST(TncNoise, EveryReceiverTakesRandomBytesWithoutHarm) {
        {std::pair{"BAUDOT-DRV", "/dev/ttyS0"}, std::pair{"QX4ZP", "/dev/ttyS7"}}) {
     SCOPED_TRACE(type);
     TncFixture station("[TNC1]\r\nType=" + std::string(type) + "\r\nComPort=1\r\n");
+    station.serial.Plug(device);
     std::unique_ptr<TTnc> tnc = CreateTnc(station.Environment());
     ASSERT_EQ(tnc->TypeName(), type);
     station.serial.Send(device, Noise(random, 10000));

@@ -17,7 +17,7 @@
 
 namespace zebu {
 
-class NoIoPorts final : public IoPorts {
+class NoCardPorts final : public IoPorts {
  public:
   std::optional<std::string> Claim(uint16_t /*first*/, int /*count*/) override { return "no cards in tests"; }
   uint8_t In8(uint16_t /*port*/) override { return 0xFF; }
@@ -28,7 +28,7 @@ class NoIoPorts final : public IoPorts {
 };
 
 // Keeps the receive-window text.
-class RecordingNotices final : public Notices {
+class TncNotices final : public Notices {
  public:
   std::string text;
   void PutString(std::string_view more) override { text += more; }
@@ -50,10 +50,10 @@ struct TncStation {
   Ui ui{terminal, timer};
   TUtcClock clock{timer, settings};
   Trace trace{files, clock, settings};
-  RecordingNotices notices;
+  TncNotices notices;
   FakeSerialPorts serial_ports;
   ComPorts com_ports{serial_ports, settings};
-  NoIoPorts io_ports;
+  NoCardPorts io_ports;
 
   // [TNC1] Type and ComPort, and the unit on that port's device.
   void Choose(std::string_view type, int com_port, SimulatedUnit* unit) {
