@@ -116,6 +116,16 @@ TEST(HalCard, WithoutACardTheProgramEndsWithAFailureAndItsReason) {
     EXPECT_EQ(exit.ExitCode(), kExitFailure);
     EXPECT_STREQ(exit.what(), "Searched for P38 but did not find it!");
   }
+  HalCardStation refused("PCI-4000", 0x360);
+  refused.io_ports.Refuse("Operation not permitted");
+  try {
+    refused.Start();
+    FAIL() << "no access to the card, yet it started";
+  } catch (const ProgramExit& exit) {
+    EXPECT_STREQ(
+        exit.what(),
+        "Searched for PCI-4000 but did not find it! No access to its ports: Operation not permitted");
+  }
 }
 
 TEST(HalCard, ReceivesCharactersAndCodesAsWords) {

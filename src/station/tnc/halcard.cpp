@@ -53,8 +53,8 @@ THalCardTnc::~THalCardTnc() { ShutDown(); }
 void THalCardTnc::UseBase(uint16_t base) {
   base_ = base;
   const std::optional<std::string> refused = env_.io_ports.Claim(base, kPortCount);
-  if (refused && !refusal_told_) {
-    refusal_told_ = true;
+  if (refused && refusal_.empty()) {
+    refusal_ = *refused;
     Note(fmt::format("\rNo access to the ports at ${:04X}: {}", base, *refused));
   }
   // However the program ends, the card is told to stop transmitting.
@@ -119,8 +119,10 @@ void THalCardTnc::Find() {
     Note(fmt::format("\r{} base address saved in ZEBU.INI", name));
     return;
   }
-  Note(fmt::format("\rSearched for {} but did not find it!", name));
-  throw ProgramExit(kExitFailure, fmt::format("Searched for {} but did not find it!", name));
+  const std::string text = fmt::format("Searched for {} but did not find it!", name);
+  Note("\r" + text);
+  // The receive window goes with the program: the reason why the ports could not be read goes along.
+  throw ProgramExit(kExitFailure, refusal_.empty() ? text : text + " No access to its ports: " + refusal_);
 }
 
 void THalCardTnc::LoadFirmware() {

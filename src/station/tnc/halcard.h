@@ -43,7 +43,7 @@ class THalCardTnc : public THalTnc {
   std::string VersionText(uint16_t query, int major, int minor) const;
 
   uint16_t base_ = 0;
-  bool refusal_told_ = false;
+  std::string refusal_;  // why the ports could not be claimed, if they could not
   Ticks extra_delay_;
   std::string lod_name_, s28_name_;
 };

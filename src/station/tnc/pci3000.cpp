@@ -62,7 +62,10 @@ TPci3000::~TPci3000() {
 }
 
 bool TPci3000::Probe(uint16_t base) {
-  env_.io_ports.Claim(base, 5);
+  if (const std::optional<std::string> refused = env_.io_ports.Claim(base, 5); refused && refusal_.empty()) {
+    refusal_ = *refused;
+    Note(fmt::format("\rNo access to the ports at ${:04X}: {}", base, *refused));
+  }
   env_.io_ports.In8(base + 4);
   Pause(extra_delay_ + Ticks(9));
   for (int read = 0; read < 50; ++read)
@@ -92,12 +95,11 @@ void TPci3000::Find() {
     }
   }
   if (!found) {
-    Note("\rSearched for PCI-3000 but did not find it!");
-    throw ProgramExit(kExitFailure, "Searched for PCI-3000 but did not find it!");
+    const std::string text = "Searched for PCI-3000 but did not find it!";
+    Note("\r" + text);
+    throw ProgramExit(kExitFailure, refusal_.empty() ? text : text + " No access to its ports: " + refusal_);
   }
   base_ = *found;
-  if (const std::optional<std::string> refused = env_.io_ports.Claim(base_, 5))
-    Note(fmt::format("\rNo access to the ports at ${:04X}: {}", base_, *refused));
   // However the program ends, the card is told to stop transmitting.
   env_.io_ports.SetCrashWrites({{.port = static_cast<uint16_t>(base_ + 1), .value = 0x8B}});
   const std::string address = fmt::format("${:04X}", base_);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "station/tnc/tnc.h"
 
@@ -50,6 +51,7 @@ class TPci3000 final : public TTnc {
   int char_delay_ms_;
   int command_delay_ms_;
   bool stop_sending_ = false;
+  std::string refusal_;  // why the ports could not be claimed, if they could not
 };
 
 }  // namespace zebu
