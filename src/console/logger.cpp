@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "console/callpicks.h"
+#include "console/stationdialogs.h"
 #include "console/worksheet.h"
 #include "contest/base/factory.h"
 #include "contest/base/fkeys.h"
@@ -16,6 +17,7 @@
 #include "core/product.h"
 #include "host/text.h"
 #include "station/tnc/factory.h"
+#include "tui/picklist.h"
 
 namespace zebu {
 namespace {
@@ -36,7 +38,20 @@ void BeginLoggerSession(Runtime& runtime) {
 CommandLine Logger::ReadCommandLine(Runtime& runtime, TAttrSet& screen_attrs, const Arguments& arguments) {
   runtime.ui.SetColours(screen_attrs.Colours());
   ClampAutoCr(runtime.settings, runtime.ui.ScreenSize().columns);
-  return ParseCommandLine(runtime, arguments, [] { return std::string(); });
+  return ParseCommandLine(runtime, arguments, [&runtime, &screen_attrs] {
+    // The logs of the station folder, below the question, from row 3 to the bottom.
+    const Palette& colours = screen_attrs.Colours();
+    return PickFile(runtime.ui, runtime.files, WaitForKeys(runtime.ui),
+                    {.place =
+                         [](Size screen) {
+                           return Rect{1, 3, 40, screen.rows};
+                         },
+                     .title = "Work sheets",
+                     .colours = PickColours{colours.window, colours.frame, colours.header, colours.highlight,
+                                            colours.highlight}},
+                    ".", "*.BIN")
+        .value_or("");
+  });
 }
 
 Logger::Logger(Runtime& runtime, const Arguments& arguments)
@@ -58,6 +73,9 @@ Logger::~Logger() {
   if (RecentQsos) RecentQsos->EditCheck();
   RecentQsos.reset();
   TncDevice.reset();
+  ClusterTerminal.reset();
+  StationNet.reset();
+  RadioDevice.reset();
   CurrentContest.reset();
   ScreenAttrs.Save();
   runtime_.trace.TraceLine("---------- Session Ends ----------");
@@ -105,6 +123,7 @@ void Logger::StartUp() {
   const int loaded = CurrentContest->LoadData();
   RxWin.PutString(fmt::format("\r{} QSOs loaded.", loaded));
   RecentQsos->LoadLast();
+  CreateStation();
   SetMyInformation(ui_, Settings);
 
   runtime_.trace.TraceLine(fmt::format("Exact Version: {}", kVersionText));
@@ -150,7 +169,7 @@ void Logger::CreateOperatingAids() {
                        .dupes = &CurrentContest->Dupes(),
                        .last_qso = [this] { return LastQso; },
                        .qso_count = [this] { return CurrentContest->QsoCount(); },
-                       .serial_taken = [](Band, int) {}});
+                       .serial_taken = [this](Band band, int serial) { SerialTaken(band, serial); }});
   CallQueue = std::make_unique<TCallQueue>(
       ui_, *contest_link_, row0, [this](Command command) { SendBuffer(static_cast<int>(command)); });
   catcher_ = std::make_unique<TCallCatcher>(
@@ -233,13 +252,14 @@ KeyEvent Logger::IdlePoll() {
       return {*key, IsClick(*key) ? ui_.ClickedAt() : Point{}};
     }
     ClockTick();
+    const bool more = PollStation();
     if (!TncDevice->Transmitting()) {
       BandPoll();
       AutoCq->Tick(RecentQsos->Row0());
       MsgWin.Age();
     }
     ReceiveOne();
-    ui_.Idle(NextDeadline());
+    if (!more) ui_.Idle(NextDeadline());
   }
 }
 
@@ -256,8 +276,8 @@ void Logger::ClockTick() {
 
 void Logger::BandPoll() {
   if (ui_.Now() < band_due_) return;
-  band_due_ = ui_.Now() + kClockPeriod;
-  const Band band = CurrentBandIndex(Settings);
+  band_due_ = ui_.Now() + (RadioDevice ? Duration(RadioDevice->PollTicks()) : Duration(kClockPeriod));
+  const Band band = RadioDevice ? RadioDevice->GetBand() : CurrentBandIndex(Settings);
   if (RecentQsos->Row0().Band != band) {
     RecentQsos->Row0().Band = band;
     RecentQsos->Redraw();
@@ -295,11 +315,8 @@ void Logger::DoCommand(Command command) {
     case Command::ExitToo: ExitRequested = MsgWin.Confirm("Exit to DOS (Y/N) ?"); break;
     case Command::WorkSheet: ShowWorkSheet(); break;
     case Command::SetMyInformation: SetMyInformation(ui_, Settings); break;
-    case Command::LogQso: LogRow0(); break;
-    case Command::ConfirmAndLog:
-      SendBuffer(48);
-      LogRow0();
-      break;
+    case Command::LogQso: LogBusy(false); break;
+    case Command::ConfirmAndLog: LogBusy(true); break;
     case Command::CallAndExchange: CallAndExchange(); break;
     case Command::TakeCaughtCall: catcher_->TakeCaughtCall(catcher_->LastCaughtCall()); break;
     case Command::QueueUp: CallQueue->Step(true); break;
@@ -307,7 +324,9 @@ void Logger::DoCommand(Command command) {
     case Command::ShowQueue: CallQueue->Show(); break;
     case Command::BandUp:
     case Command::BandDown:
-      BandStep(command == Command::BandUp, RecentQsos->Row0(), Settings, {});
+      BandStep(command == Command::BandUp, RecentQsos->Row0(), Settings, [this](Band band) {
+        if (RadioDevice) RadioDevice->SetFrequency(RadioDevice->BandHz(band));
+      });
       band_due_ = ui_.Now();
       break;
     case Command::SimilarCalls:
@@ -336,7 +355,7 @@ void Logger::DoCommand(Command command) {
       EditFunctionKeys(ui_, key_map_, Settings, texts);
       break;
     }
-    default: break;
+    default: StationCommand(command); break;
   }
 }
 
@@ -412,6 +431,7 @@ void Logger::DrawKeyBar() {
 }
 
 void Logger::Stored(const StoredQso& stored, bool from_network) {
+  StationStored(stored, from_network);
   if (from_network) {
     RecentQsos->PushFromNetwork(stored);
     return;
@@ -423,11 +443,5 @@ void Logger::Stored(const StoredQso& stored, bool from_network) {
   sender_->ClearTimeStamp();
   RecentQsos->EntryForm().SetCurrentField(kCallField);
 }
-
-void Logger::Changed(const StoredQso& /*before*/, const StoredQso& /*after*/) {}
-
-void Logger::Deleted(const StoredQso& /*stored*/) {}
-
-void Logger::SerialTaken(Band /*band*/, int /*serial*/) {}
 
 }  // namespace zebu

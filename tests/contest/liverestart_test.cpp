@@ -48,7 +48,10 @@ TEST_P(LiveEqualsRestart, AfterEveryChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryContest, LiveEqualsRestart,
-                         ::testing::Values(Contest::ArrlRoundup, Contest::TaraSprint));
+                         ::testing::Values(Contest::ArrlRoundup, Contest::TaraSprint, Contest::Cqww,
+                                           Contest::DxPedition, Contest::Ari, Contest::SpDx,
+                                           Contest::RussianWw, Contest::EaWw, Contest::Scc, Contest::FieldDay,
+                                           Contest::InternetSprint));
 
 }  // namespace
 }  // namespace zebu

@@ -14,9 +14,7 @@ constexpr const char* kDevice = "/dev/ttyS1";
 
 struct BaudotStation : TncFixture {
   explicit BaudotStation(std::string extra = {})
-      : TncFixture("[TNC1]\r\nType=BAUDOT-DRV\r\nComPort=2\r\n" + extra) {
-    serial.Plug(kDevice);
-  }
+      : TncFixture("[TNC1]\r\nType=BAUDOT-DRV\r\nComPort=2\r\n" + extra) {}
   std::unique_ptr<TTnc> Start() {
     std::unique_ptr<TTnc> tnc = CreateTnc(Environment());
     port = serial.Find(kDevice);

@@ -14,7 +14,7 @@ struct HalCardStation : TncFixture {
   HalCardStation(std::string_view type, uint16_t base, SimulatedHalUnit::Options options = {},
                  std::string extra = {})
       : TncFixture("[TNC1]\r\nType=" + std::string(type) + "\r\n" + extra), unit(WithoutEchoes(options)) {
-    io_ports.Plug(base, 10, card);
+    InstallSimulatedCard(io_ports, base, 10, card);
     const bool p38 = type == "P38";
     disk.Put(p38 ? "P38/P38FSK.LOD" : "PCC/PCCFSK.LOD", "LOD made up");
     disk.Put(p38 ? "P38/P38FSK.S28" : "PCC/PCCFSK.S28", std::string("S28\0\x80", 5));
@@ -117,7 +117,7 @@ TEST(HalCard, WithoutACardTheProgramEndsWithAFailureAndItsReason) {
     EXPECT_STREQ(exit.what(), "Searched for P38 but did not find it!");
   }
   HalCardStation refused("PCI-4000", 0x360);
-  refused.io_ports.Refuse("Operation not permitted");
+  refused.io_ports.RefuseClaims("Operation not permitted");
   try {
     refused.Start();
     FAIL() << "no access to the card, yet it started";

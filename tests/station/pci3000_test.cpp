@@ -16,7 +16,7 @@ struct Pci3000Station : TncFixture {
   explicit Pci3000Station(uint16_t base, std::string extra = {},
                           SimulatedPci3000 simulated = SimulatedPci3000())
       : TncFixture("[TNC1]\r\nType=PCI-3000\r\n" + extra), card(simulated) {
-    io_ports.Plug(base, 5, card);
+    InstallSimulatedCard(io_ports, base, 5, card);
   }
   std::unique_ptr<TTnc> Start() { return CreateTnc(Environment()); }
   SimulatedPci3000 card;

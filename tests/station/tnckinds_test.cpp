@@ -20,7 +20,7 @@ Exchange RunExchange(std::string_view type, SimulatedUnit& unit) {
   Exchange exchange;
   {
     std::unique_ptr<TTnc> tnc = CreateTnc(station.Environment());
-    FakeSerialPort& port = station.Port(2);
+    UnitPort& port = station.Port(2);
     exchange.start = port.TakeWritten();
     tnc->SetTransmit(true);
     tnc->SendString("CQ");
@@ -131,7 +131,7 @@ TEST(CommandSetKinds, TheUserDefinedUnitSendsItsOwnStringsWithCaretsTurnedIntoCo
   station.settings.SetString("CLEAR-string", "User-Def", "^X");
   std::unique_ptr<TTnc> tnc = CreateTnc(station.Environment());
   EXPECT_EQ(tnc->Kind(), TncKind::UserDef);
-  FakeSerialPort& port = station.Port(1);
+  UnitPort& port = station.Port(1);
   EXPECT_EQ(port.CrashBytes(), "\x12\x18");
   tnc->SetTransmit(true);
   tnc->SendString("CQ");
@@ -175,7 +175,7 @@ TEST(AeaKinds, TheDsp232SendsTextLongerThanItsQueueWholeAndUnpacksFramesInColour
   AeaUnit unit({});
   station.Choose("DSP-232", 1, &unit);
   std::unique_ptr<TTnc> tnc = CreateTnc(station.Environment());
-  FakeSerialPort& port = station.Port(1);
+  UnitPort& port = station.Port(1);
   port.TakeWritten();
   const std::string text(3000, 'R');
   tnc->SendString(text);
@@ -207,9 +207,9 @@ TEST(AllKinds, RandomBytesGiveCharactersAndNeverHang) {
     } catch (const ProgramExit&) {
       continue;  // a card, which this station does not have
     }
-    FakeSerialPort* port = station.serial_ports.Last("/dev/ttyS0");
+    UnitPort* port = station.serial_ports.Last("/dev/ttyS0");
     // A kind without a serial port, or one that an AEA unit does not answer and that NONE replaced.
-    if (!port || !port->IsOpen()) continue;
+    if (!port || tnc->Kind() == TncKind::None) continue;
     for (int burst = 0; burst < 50; ++burst) {
       std::string noise;
       for (int i = 0; i < 200; ++i) noise += static_cast<char>(random());

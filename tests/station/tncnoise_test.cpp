@@ -63,7 +63,7 @@ TEST(TncNoise, EveryReceiverTakesRandomBytesWithoutHarm) {
     TncFixture station("[TNC1]\r\nType=" + std::string(type) + "\r\nDisplay=5\r\n");
     SimulatedHalUnit unit({.echoes_start_up = false});
     CardHalUnit card(unit);
-    station.io_ports.Plug(0x360, 10, card);
+    InstallSimulatedCard(station.io_ports, 0x360, 10, card);
     const std::string folder = type == std::string("P38") ? "P38/P38" : "PCC/PCC";
     station.disk.Put(folder + "FSK.LOD", "L");
     station.disk.Put(folder + "FSK.S28", "S");
@@ -80,7 +80,7 @@ TEST(TncNoise, EveryReceiverTakesRandomBytesWithoutHarm) {
   {
     TncFixture station("[TNC1]\r\nType=PCI-3000\r\n");
     SimulatedPci3000 card;
-    station.io_ports.Plug(0x260, 5, card);
+    InstallSimulatedCard(station.io_ports, 0x260, 5, card);
     std::unique_ptr<TTnc> tnc = CreateTnc(station.Environment());
     ASSERT_EQ(tnc->Kind(), TncKind::Pci3000);
     card.Receive(Noise(random, 5000));
@@ -90,7 +90,6 @@ TEST(TncNoise, EveryReceiverTakesRandomBytesWithoutHarm) {
        {std::pair{"BAUDOT-DRV", "/dev/ttyS0"}, std::pair{"QX4ZP", "/dev/ttyS7"}}) {
     SCOPED_TRACE(type);
     TncFixture station("[TNC1]\r\nType=" + std::string(type) + "\r\nComPort=1\r\n");
-    station.serial.Plug(device);
     std::unique_ptr<TTnc> tnc = CreateTnc(station.Environment());
     ASSERT_EQ(tnc->TypeName(), type);
     station.serial.Send(device, Noise(random, 10000));

@@ -2,29 +2,42 @@
 
 namespace zebu {
 
-std::optional<std::string> FakeIoPorts::Claim(uint16_t, int) { return refusal_; }
-
-std::pair<SimulatedCard*, int> FakeIoPorts::Find(uint16_t port) const {
-  if (refusal_) return {nullptr, 0};
-  auto card = cards_.upper_bound(port);
-  if (card == cards_.begin()) return {nullptr, 0};
-  --card;
-  const int offset = port - card->first;
-  if (offset >= card->second.first) return {nullptr, 0};
-  return {card->second.second, offset};
+void FakeIoPorts::InstallCard(uint16_t base, int count, std::function<uint16_t(int offset, bool wide)> read,
+                              std::function<void(int offset, uint16_t value, bool wide)> write) {
+  for (int offset = 0; offset < count; ++offset) {
+    Handle(static_cast<uint16_t>(base + offset),
+           {[read, offset](bool wide) { return read ? read(offset, wide) : uint16_t{0xFFFF}; },
+            [write, offset](uint16_t value, bool wide) {
+              if (write) write(offset, value, wide);
+            }});
+  }
 }
 
-uint16_t FakeIoPorts::In(uint16_t port, bool wide) {
-  ++reads_;
-  const auto [card, offset] = Find(port);
-  if (!card) return wide ? 0xFFFF : 0xFF;
-  return card->In(offset, wide);
+bool FakeIoPorts::Claimed(uint16_t port) const {
+  for (const auto& [first, count] : claimed_) {
+    if (port >= first && port < first + count) return true;
+  }
+  return false;
 }
 
-void FakeIoPorts::Out(uint16_t port, uint16_t value, bool wide) {
+std::optional<std::string> FakeIoPorts::Claim(uint16_t first, int count) {
+  if (refusal_) return refusal_;
+  claimed_.emplace_back(first, count);
+  return std::nullopt;
+}
+
+uint16_t FakeIoPorts::Read(uint16_t port, bool wide) {
+  const uint16_t all_ones = wide ? 0xFFFF : 0xFF;
+  const auto found = handlers_.find(port);
+  if (!Claimed(port) || found == handlers_.end() || !found->second.read) return all_ones;
+  return found->second.read(wide) & all_ones;
+}
+
+void FakeIoPorts::Write(uint16_t port, uint16_t value, bool wide) {
+  if (!Claimed(port)) return;
   writes_.push_back({port, value, wide});
-  const auto [card, offset] = Find(port);
-  if (card) card->Out(offset, value, wide);
+  const auto found = handlers_.find(port);
+  if (found != handlers_.end() && found->second.write) found->second.write(value, wide);
 }
 
 }  // namespace zebu

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/fakeioports.h"
+#include "support/simcard.h"
 
 namespace zebu {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "support/fakeioports.h"
+#include "support/simcard.h"
 
 namespace zebu {
 

@@ -2,7 +2,7 @@
 
 namespace zebu {
 
-void AeaUnit::Hear(FakeSerialPort& port, std::string_view bytes, const LineSettings& line) {
+void AeaUnit::Hear(UnitPort& port, std::string_view bytes, const LineSettings& line) {
   const auto same = [](const LineSettings& a, const LineSettings& b) {
     return a.baud == b.baud && a.data_bits == b.data_bits && a.parity == b.parity &&
            a.stop_bits == b.stop_bits;
@@ -28,7 +28,7 @@ void AeaUnit::Hear(FakeSerialPort& port, std::string_view bytes, const LineSetti
   }
 }
 
-void AeaUnit::Command(FakeSerialPort& port, const std::string& command) {
+void AeaUnit::Command(UnitPort& port, const std::string& command) {
   if (command == "TB 9600") next_.baud = 9600;
   if (command == "AWLEN 8") next_.data_bits = 8;
   if (command == "PARITY 0") next_.parity = Parity::None;

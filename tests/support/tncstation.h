@@ -10,14 +10,14 @@
 #include "core/trace.h"
 #include "station/comports.h"
 #include "station/tnc/tnc.h"
-#include "support/fakeserial.h"
 #include "support/faketerminal.h"
 #include "support/faketimer.h"
+#include "support/fakeunitport.h"
 #include "support/memoryfiles.h"
 
 namespace zebu {
 
-class NoCardPorts final : public IoPorts {
+class NoCards final : public IoPorts {
  public:
   std::optional<std::string> Claim(uint16_t /*first*/, int /*count*/) override { return "no cards in tests"; }
   uint8_t In8(uint16_t /*port*/) override { return 0xFF; }
@@ -51,9 +51,9 @@ struct TncStation {
   TUtcClock clock{timer, settings};
   Trace trace{files, clock, settings};
   TncNotices notices;
-  FakeSerialPorts serial_ports;
+  UnitPorts serial_ports;
   ComPorts com_ports{serial_ports, settings};
-  NoCardPorts io_ports;
+  NoCards io_ports;
 
   // [TNC1] Type and ComPort, and the unit on that port's device.
   void Choose(std::string_view type, int com_port, SimulatedUnit* unit) {
@@ -73,13 +73,13 @@ struct TncStation {
             .io_ports = io_ports,
             .no_setup = true};
   }
-  FakeSerialPort& Port(int com_port) { return *serial_ports.Last(com_ports.Device(com_port)); }
+  UnitPort& Port(int com_port) { return *serial_ports.Last(com_ports.Device(com_port)); }
 };
 
 // A unit that hears everything and says nothing.
 class SilentUnit final : public SimulatedUnit {
  public:
-  void Hear(FakeSerialPort& /*port*/, std::string_view /*bytes*/, const LineSettings& /*line*/) override {}
+  void Hear(UnitPort& /*port*/, std::string_view /*bytes*/, const LineSettings& /*line*/) override {}
 };
 
 // An AEA TNC: answers "cmd:" in command mode, frames in host mode, and takes the commands that change its
@@ -89,10 +89,10 @@ class AeaUnit final : public SimulatedUnit {
   explicit AeaUnit(LineSettings line) : line_(line), next_(line) {}
   const LineSettings& Line() const { return line_; }
   bool HostMode() const { return host_mode_; }
-  void Hear(FakeSerialPort& port, std::string_view bytes, const LineSettings& line) override;
+  void Hear(UnitPort& port, std::string_view bytes, const LineSettings& line) override;
 
  private:
-  void Command(FakeSerialPort& port, const std::string& command);
+  void Command(UnitPort& port, const std::string& command);
 
   LineSettings line_;
   LineSettings next_;

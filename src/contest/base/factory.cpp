@@ -1,6 +1,15 @@
 #include "contest/base/factory.h"
 
+#include "contest/rules/ari.h"
 #include "contest/rules/arrl.h"
+#include "contest/rules/cqww.h"
+#include "contest/rules/dxpedition.h"
+#include "contest/rules/eaww.h"
+#include "contest/rules/fieldday.h"
+#include "contest/rules/russianww.h"
+#include "contest/rules/scc.h"
+#include "contest/rules/spdx.h"
+#include "contest/rules/sprint.h"
 
 namespace zebu {
 namespace {
@@ -15,9 +24,9 @@ std::unique_ptr<TContest> Make(const ContestEnvironment& environment) {
 // By contest number. A contest that is not built yet has none.
 constexpr Maker kMakers[] = {
     Make<TArrlRoundupContest>,  // 0
-    nullptr,                    // 1 CQ WW
+    Make<TCqwwContest>,         // 1
     nullptr,                    // 2 BARTG
-    nullptr,                    // 3 DX-pedition
+    Make<TDxPeditionContest>,   // 3
     nullptr,                    // 4 SARTG
     nullptr,                    // 5 JARTS
     nullptr,                    // 6 WPX
@@ -25,15 +34,15 @@ constexpr Maker kMakers[] = {
     nullptr,                    // 8 WAE
     nullptr,                    // 9 NAQP
     nullptr,                    // 10 ANARTS
-    nullptr,                    // 11 EA WW
-    nullptr,                    // 12 SP DX
-    nullptr,                    // 13 ARI
-    nullptr,                    // 14 Russian WW
+    Make<TEaWwContest>,         // 11
+    Make<TSpDxContest>,         // 12
+    Make<TAriContest>,          // 13
+    Make<TRussianWwContest>,    // 14
     Make<TTaraSprintContest>,   // 15
-    nullptr,                    // 16 Internet Sprint
-    nullptr,                    // 17 Field Day
+    Make<TSprintContest>,       // 16
+    Make<TFieldDayContest>,     // 17
     nullptr,                    // 18 High Speed Sprint
-    nullptr,                    // 19 SCC
+    Make<TSccContest>,          // 19
     nullptr,                    // 20 BARTG Sprint
 };
 
