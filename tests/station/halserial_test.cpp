@@ -220,3 +220,23 @@ TEST(HalSerial, KeepsTheCountsAndWritesTheirReportAtTheEnd) {
 
 }  // namespace
 }  // namespace zebu
+
+namespace zebu {
+namespace {
+
+TEST(HalSerial, TheSetUpMenuAppliesItsValuesOnCtrlEnterAndNothingOnEsc) {
+  HalSerialStation station("DXP38");
+  std::unique_ptr<TTnc> tnc = station.Start();
+  station.Heard();
+  station.terminal.Type("\x1b");
+  tnc->Configure();
+  EXPECT_EQ(station.Heard(), "");
+
+  station.terminal.Type("\n");
+  tnc->Configure();
+  EXPECT_EQ(station.Heard(), "805B 80D3 80D1 80E4 8000 80E8 8044 80DB 80EB 8000");
+  EXPECT_NE(station.terminal.Row(18).find("Ctrl-Enter to continue (Ctrl-J)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zebu

@@ -6,6 +6,7 @@
 
 #include "host/text.h"
 #include "station/tnc/setupmenus.h"
+#include "tui/hints.h"
 
 namespace zebu {
 namespace {
@@ -260,7 +261,7 @@ void THalTnc::Configure() {
     menu.AddChoice(12, "Tuning Display", display,
                    Names({"No Display", "Zero Center", "One Bar", "Two Bars", "Two Touch Bars"}));
     menu.AddNumber(13, "Display Scale", scale, 1, 200);
-    menu.GetWindow().Write(16, 2, "Ctrl-Enter (Ctrl-J) to continue");
+    ShowCtrlEnterHint(menu.GetWindow(), {18, 4});
     if (!menu.Run()) return;
   }
   SetNormal(normal != 0);

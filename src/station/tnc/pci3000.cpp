@@ -8,6 +8,7 @@
 #include "core/failures.h"
 #include "host/text.h"
 #include "station/tnc/setupmenus.h"
+#include "tui/hints.h"
 
 namespace zebu {
 namespace {
@@ -232,7 +233,7 @@ void TPci3000::Configure() {
     menu.AddChoice(7, "Diddles", diddles, Names({"Off", "On "}));
     menu.AddNumber(8, "Character Delay (ms)", char_delay, 1, 999);
     menu.AddNumber(9, "Command Delay (ms)", command_delay, 1, 999);
-    menu.GetWindow().Write(10, 2, "Ctrl-Enter (Ctrl-J) to continue");
+    ShowCtrlEnterHint(menu.GetWindow(), {13, 4});
     accepted = menu.Run();
   }
   talk_ = false;
