@@ -33,11 +33,15 @@ void TakeAllAndDraw(TncFixture& station, TTnc& tnc) {
   for (int row = inside.top; row <= inside.bottom; ++row) {
     for (int column = inside.left; column <= inside.right; ++column) {
       const bool in_display = row >= inside.bottom - 2 && column >= inside.right - 21;
-      if (!in_display) ASSERT_EQ(screen.CellAt({row, column}).ch, ' ') << row << "," << column;
+      if (!in_display) {
+        ASSERT_EQ(screen.CellAt({row, column}).ch, ' ') << row << "," << column;
+      }
     }
   }
   for (int which : {1, 2})
-    if (const std::optional<TuneBar> bar = tnc.GetLevelBar(which)) EXPECT_LE(bar->text.size(), 10u);
+    if (const std::optional<TuneBar> bar = tnc.GetLevelBar(which)) {
+      EXPECT_LE(bar->text.size(), 10u);
+    }
   const auto [bar1, bar2] = tnc.GetTuneBars();
   EXPECT_LE(bar1.text.size(), kBarWidth);
   EXPECT_LE(bar2.text.size(), kBarWidth);
