@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "contest/windows/checksheets.h"
 #include "host/text.h"
 #include "tui/window.h"
 
@@ -154,5 +155,7 @@ void TArrlRoundupContest::ShowScoreSummary() {
   window.WriteAt({12, window.Bounds().left + 14}, "Press Any Key to continue");
   ui.WaitKey();
 }
+
+void TArrlRoundupContest::ShowMultSheet() { ShowUsVeSheet(Env().ui, Number(), states_, &provinces_); }
 
 }  // namespace zebu
