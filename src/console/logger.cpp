@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "console/callpicks.h"
+#include "console/stationdialogs.h"
 #include "console/worksheet.h"
 #include "contest/base/factory.h"
 #include "contest/base/fkeys.h"
@@ -74,6 +75,9 @@ Logger::~Logger() {
   if (RecentQsos) RecentQsos->EditCheck();
   RecentQsos.reset();
   TncDevice.reset();
+  ClusterTerminal.reset();
+  StationNet.reset();
+  RadioDevice.reset();
   CurrentContest.reset();
   ScreenAttrs.Save();
   runtime_.trace.TraceLine("---------- Session Ends ----------");
@@ -121,6 +125,7 @@ void Logger::StartUp() {
   const int loaded = CurrentContest->LoadData();
   RxWin.PutString(fmt::format("\r{} QSOs loaded.", loaded));
   RecentQsos->LoadLast();
+  CreateStation();
   SetMyInformation(ui_, Settings);
 
   runtime_.trace.TraceLine(fmt::format("Exact Version: {}", kVersionText));
@@ -166,7 +171,7 @@ void Logger::CreateOperatingAids() {
                        .dupes = &CurrentContest->Dupes(),
                        .last_qso = [this] { return LastQso; },
                        .qso_count = [this] { return CurrentContest->QsoCount(); },
-                       .serial_taken = [](Band, int) {}});
+                       .serial_taken = [this](Band band, int serial) { SerialTaken(band, serial); }});
   CallQueue = std::make_unique<TCallQueue>(
       ui_, *contest_link_, row0, [this](Command command) { SendBuffer(static_cast<int>(command)); });
   catcher_ = std::make_unique<TCallCatcher>(
@@ -249,13 +254,14 @@ KeyEvent Logger::IdlePoll() {
       return {*key, IsClick(*key) ? ui_.ClickedAt() : Point{}};
     }
     ClockTick();
+    const bool more = PollStation();
     if (!TncDevice->Transmitting()) {
       BandPoll();
       AutoCq->Tick(RecentQsos->Row0());
       MsgWin.Age();
     }
     ReceiveOne();
-    ui_.Idle(NextDeadline());
+    if (!more) ui_.Idle(NextDeadline());
   }
 }
 
@@ -272,8 +278,8 @@ void Logger::ClockTick() {
 
 void Logger::BandPoll() {
   if (ui_.Now() < band_due_) return;
-  band_due_ = ui_.Now() + kClockPeriod;
-  const Band band = CurrentBandIndex(Settings);
+  band_due_ = ui_.Now() + (RadioDevice ? Duration(RadioDevice->PollTicks()) : Duration(kClockPeriod));
+  const Band band = RadioDevice ? RadioDevice->GetBand() : CurrentBandIndex(Settings);
   if (RecentQsos->Row0().Band != band) {
     RecentQsos->Row0().Band = band;
     RecentQsos->Redraw();
@@ -317,11 +323,8 @@ void Logger::DoCommand(Command command) {
     case Command::ExitToo: ExitRequested = MsgWin.Confirm("Exit to DOS (Y/N) ?"); break;
     case Command::WorkSheet: ShowWorkSheet(); break;
     case Command::SetMyInformation: SetMyInformation(ui_, Settings); break;
-    case Command::LogQso: LogRow0(); break;
-    case Command::ConfirmAndLog:
-      SendBuffer(48);
-      LogRow0();
-      break;
+    case Command::LogQso: LogBusy(false); break;
+    case Command::ConfirmAndLog: LogBusy(true); break;
     case Command::CallAndExchange: CallAndExchange(); break;
     case Command::TakeCaughtCall: catcher_->TakeCaughtCall(catcher_->LastCaughtCall()); break;
     case Command::QueueUp: CallQueue->Step(true); break;
@@ -329,7 +332,9 @@ void Logger::DoCommand(Command command) {
     case Command::ShowQueue: CallQueue->Show(); break;
     case Command::BandUp:
     case Command::BandDown:
-      BandStep(command == Command::BandUp, RecentQsos->Row0(), Settings, {});
+      BandStep(command == Command::BandUp, RecentQsos->Row0(), Settings, [this](Band band) {
+        if (RadioDevice) RadioDevice->SetFrequency(RadioDevice->BandHz(band));
+      });
       band_due_ = ui_.Now();
       break;
     case Command::SimilarCalls:
@@ -373,7 +378,7 @@ void Logger::DoCommand(Command command) {
       EditFunctionKeys(ui_, key_map_, Settings, texts);
       break;
     }
-    default: break;
+    default: StationCommand(command); break;
   }
 }
 
@@ -449,6 +454,7 @@ void Logger::DrawKeyBar() {
 }
 
 void Logger::Stored(const StoredQso& stored, bool from_network) {
+  StationStored(stored, from_network);
   if (from_network) {
     RecentQsos->PushFromNetwork(stored);
     return;
@@ -460,11 +466,5 @@ void Logger::Stored(const StoredQso& stored, bool from_network) {
   sender_->ClearTimeStamp();
   RecentQsos->EntryForm().SetCurrentField(kCallField);
 }
-
-void Logger::Changed(const StoredQso& /*before*/, const StoredQso& /*after*/) {}
-
-void Logger::Deleted(const StoredQso& /*stored*/) {}
-
-void Logger::SerialTaken(Band /*band*/, int /*serial*/) {}
 
 }  // namespace zebu

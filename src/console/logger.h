@@ -17,10 +17,14 @@
 #include "console/mainscreen.h"
 #include "console/msgwin.h"
 #include "console/rxwin.h"
+#include "console/stationlink.h"
 #include "contest/base/contest.h"
 #include "core/colours.h"
 #include "core/runtime.h"
+#include "station/cluster/clusterterminal.h"
 #include "station/comports.h"
+#include "station/network/network.h"
+#include "station/radio/radio.h"
 #include "station/tnc/tnc.h"
 #include "tui/keytable.h"
 
@@ -49,6 +53,13 @@ class Logger : private ContestEvents {
   void TakeCall(std::optional<std::string> call);
   void SetOwnCall();
   void BuildKeyMap();
+  // The radio, the station network and the cluster terminal, each when ZEBU.INI names one.
+  void CreateStation();
+  // The network and the cluster's turn in the idle poll; true when more may be waiting.
+  bool PollStation();
+  void StationCommand(Command command);
+  void LogBusy(bool confirm);
+  void StationStored(const StoredQso& stored, bool from_network);
 
   // The idle poll: what goes on while the operator types.
   KeyEvent IdlePoll();
@@ -70,7 +81,7 @@ class Logger : private ContestEvents {
   void Changed(const StoredQso& before, const StoredQso& after) override;
   void Deleted(const StoredQso& stored) override;
   void SerialTaken(Band band, int serial) override;
-  std::optional<Band> RadioBand() override { return std::nullopt; }
+  std::optional<Band> RadioBand() override;
   bool TimeStamped() const override { return sender_ && sender_->TimeStamped(); }
 
   Runtime& runtime_;
@@ -96,6 +107,10 @@ class Logger : private ContestEvents {
   std::unique_ptr<TCallQueue> CallQueue;
   std::unique_ptr<TCallCatcher> catcher_;
   std::unique_ptr<TAutoCq> AutoCq;
+  std::unique_ptr<TStationLink> station_link_;
+  std::unique_ptr<Radio> RadioDevice;
+  std::unique_ptr<TNetWork> StationNet;
+  std::unique_ptr<TClusterTerminal> ClusterTerminal;
 
   bool ExitRequested = false;
   bool Editing = false;

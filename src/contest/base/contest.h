@@ -108,6 +108,9 @@ class TContest {
   virtual std::string MultFlagText(const TQsoRecord& qso) const = 0;
   virtual EntryLayout EntryLines() const = 0;
   virtual MultiplierView DescribeMultiplier(const TQsoRecord& qso);
+  // The contact's line in the contest-entry file, after "QSO: ", for the entrant `own_call`. This gives the
+  // common head; a contest that sponsors take the file for adds its exchange.
+  virtual std::string EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const;
 
   // --- Reports: the contest says its columns and band table; the writers are shared. ---
   virtual const LogColumns& Columns() const = 0;

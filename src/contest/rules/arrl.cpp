@@ -3,6 +3,7 @@
 #include <array>
 
 #include "contest/windows/checksheets.h"
+#include "core/log/entryline.h"
 #include "host/text.h"
 #include "tui/window.h"
 
@@ -157,5 +158,15 @@ void TArrlRoundupContest::ShowScoreSummary() {
 }
 
 void TArrlRoundupContest::ShowMultSheet() { ShowUsVeSheet(Env().ui, Number(), states_, &provinces_); }
+
+// Each side's exchange is its QTH, or for a station outside the US and Canada its serial number.
+std::string TArrlRoundupContest::EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const {
+  auto exchange = [](std::string_view qth, uint16_t serial) {
+    return EntryColumn(Trim(qth).empty() ? std::to_string(serial) : std::string(qth), 7);
+  };
+  return TContest::EntryFileLine(qso, own_call) + EntryRst(qso.SentRs) +
+         exchange(qso.SentQth, qso.SentSerial) + EntryColumn(qso.Call, 13) + " " + EntryRst(qso.RecdRs) +
+         exchange(qso.RecdQth, qso.RecdSerial);
+}
 
 }  // namespace zebu
