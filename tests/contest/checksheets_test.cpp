@@ -7,6 +7,7 @@
 
 #include "contest/mults/countryfiles.h"
 #include "contest/windows/countryscreens.h"
+#include "contest/windows/prefixesworked.h"
 #include "support/faketerminal.h"
 #include "support/faketimer.h"
 #include "support/teststation.h"
@@ -325,6 +326,20 @@ TEST(CountryCheck, ShowsTheCountryOfTheCallAtTheRightOfTheScreen) {
   screen.Run([&] { CountryCheck(screen.ui, notices, countries, qso); });
   EXPECT_EQ(screen.seen.size(), waits);
   EXPECT_EQ(notices.messages, std::vector<std::string>{"Country is unknown"});
+}
+
+TEST(PrefixesWorked, ListsThePrefixesOverTheWholeScreen) {
+  FakeTimer timer;
+  FakeTerminal terminal({80, 25});
+  Ui ui{terminal, timer};
+  const std::vector<std::string> prefixes = {"DL1", "F5", "W1", "W2"};
+  terminal.Press(keys::Esc);
+  ShowPrefixesWorked(ui, terminal.Keys(ui.GetScreen()), prefixes);
+  EXPECT_NE(terminal.Row(1).find("Prefixes Worked"), std::string::npos);
+  EXPECT_NE(terminal.Row(2).find("DL1"), std::string::npos);
+  EXPECT_NE(terminal.Row(5).find("W2"), std::string::npos);
+  EXPECT_EQ(terminal.TextAt({25, 1}, 1), "\xC0");  // the frame's lower left corner, at the screen's edge
+  EXPECT_FALSE(terminal.KeysLeft());
 }
 
 }  // namespace
