@@ -1,4 +1,6 @@
 // The check sheets of the built logger, opened from their keys on a small and on a large terminal.
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "support/buildpaths.h"
@@ -70,6 +72,27 @@ TEST_P(Sheets, OpenFromTheirKeysAndCloseOnAKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminal, Sheets, ::testing::Values(std::pair{80, 25}, std::pair{132, 43}));
+
+TEST(EaWwSheets, ShowTheProvincesZonesAndDistricts) {
+  const std::string folder = NewStationFolder("eaww");
+  std::ofstream(folder + "/ZEBU.INI") << "[CURRENT]\r\nContest=EAWW RTTY Contest\r\n";
+  TmuxSession zebu(folder, BinFolder() + "/zebu -NOW EA");
+  ASSERT_TRUE(zebu.WaitFor("Set My Information"));
+  zebu.Send({"Escape"});
+  ASSERT_TRUE(zebu.WaitFor("Ready"));
+  zebu.Send({"M-u"});
+  ASSERT_TRUE(zebu.WaitFor("EA Provinces Multiplier Check Sheet"));
+  EXPECT_TRUE(RowHas(zebu, 4, "│ A   |.....|  CA  |.....|  GR  |.....|")) << zebu.Row(4);
+  zebu.Send({"x"});
+  zebu.Send({"M-z"});
+  ASSERT_TRUE(zebu.WaitFor("Zone Map"));
+  EXPECT_TRUE(RowHas(zebu, 5, "1234567890123456789012345678901234567890")) << zebu.Row(5);
+  zebu.Send({"x"});
+  zebu.Send({"M-d"});
+  ASSERT_TRUE(zebu.WaitFor("Districts"));
+  EXPECT_TRUE(RowHas(zebu, 5, "USA       CAN       AUS       JAP")) << zebu.Row(5);
+  zebu.Send({"x"});
+}
 
 }  // namespace
 }  // namespace zebu
