@@ -202,7 +202,9 @@ TEST(DistrictSheetWindow, ShowsFourCountriesOrFiveWithNewZealand) {
     EXPECT_EQ(screen.At(6, 5, static_cast<int>(c.row0.size())), c.row0);
     EXPECT_EQ(screen.At(12, 5, static_cast<int>(c.row6.size())), c.row6);
     EXPECT_EQ(screen.At(17, 4, 25), "Press Any Key to continue");
-    if (c.contest == Contest::Volta) EXPECT_EQ(screen.At(7, 42, 11), "|  1|.*...|");
+    if (c.contest == Contest::Volta) {
+      EXPECT_EQ(screen.At(7, 42, 11), "|  1|.*...|");  // New Zealand's areas 1 to 4 only
+    }
   }
 }
 
