@@ -207,6 +207,8 @@ void Logger::CreateDevice() {
                          .io_ports = runtime_.host.io_ports,
                          .no_setup = command_line_.no_work_sheet});
   RxWin.SetDevice(TncDevice.get());
+  main_screen_.MakeDeviceArea(TncDevice->HasTuningDisplay());
+  TncDevice->DrawDisplayLabels(main_screen_.DeviceArea());
 }
 
 void Logger::SetOwnCall() {
@@ -268,6 +270,7 @@ KeyEvent Logger::IdlePoll() {
       BandPoll();
       backups_->AutoSaveCheck(TncDevice->Transmitting(), UtcClock.Local());
       AutoCq->Tick(RecentQsos->Row0());
+      if (TncDevice->HasTuningDisplay()) TncDevice->DrawTuningDisplay(main_screen_.DeviceArea());
       MsgWin.Age();
     }
     ReceiveOne();

@@ -69,6 +69,7 @@ void Logger::MenuCommand() {
     case menu::kClearScreen: RxWin.Clear(); break;
     case menu::kSetFunctionKeys: DoCommand(Command::EditFunctionKeys); break;
     case menu::kSerialPorts: SerialPortForm(ui_, Settings); break;
+    case menu::kSerialNumbers: EditSerialNumbers(ui_, SerialNumbers); break;
     case menu::kShell: DosShell(ui_, runtime_.host.terminal, runtime_.host.machine, MsgWin); break;
     case menu::kResetFunctionKeys: {
       FunctionKeyTexts texts;

@@ -223,4 +223,27 @@ void SerialPortForm(Ui& ui, TSettingsFile& settings) {
   }
 }
 
+void EditSerialNumbers(Ui& ui, TSerialNumbers& serials) {
+  PerBand<uint16_t> bands;
+  for (Band band : kBands) bands[band] = serials.BandCount(band);
+  uint16_t total = serials.Total();
+
+  Window window(ui, {3, 3, 26, 13}, {"Serial Numbers"});
+  KeyTable keys = KeyTable::Editing();
+  Form form(ui, window, keys, WaitForKeys(ui));
+  form.SetColours(ColoursOf(ui));
+  // The places below are the screen's; the window's inside starts at row 4, column 4.
+  constexpr int kTop = 3, kLeft = 3;
+  int row = 5;
+  for (Band band : kBands) {
+    form.AddPrompt(row - kTop, 6 - kLeft, std::string(kBandNames[band]) + " M");
+    form.AddNumber(row - kTop, 12 - kLeft, "9999", bands[band], 0, 9999);
+    ++row;
+  }
+  form.AddPrompt(11 - kTop, 6 - kLeft, "ALL");
+  form.AddNumber(11 - kTop, 12 - kLeft, "9999", total, 0, 9999);
+  ShowCtrlEnterHint(window, {13, 4});
+  if (RunToEnd(form)) serials.Set(bands, total);
+}
+
 }  // namespace zebu

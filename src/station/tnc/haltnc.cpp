@@ -207,9 +207,17 @@ void THalTnc::DrawBars() {
   bar2_ = {bars->bar2, prompt};
 }
 
+bool THalTnc::HasTuningDisplay() const { return !env_.settings.GetBool("NoDisplay", TypeName(), false); }
+
+// The display's places are the screen's, counted from its bottom right corner, frame included.
+void THalTnc::DrawDisplayLabels(Window& area) {
+  const Rect bounds = area.Bounds();
+  area.WriteAt({bounds.bottom - 2, bounds.right - 21}, "Tuning Indicator", env_.ui.Colours().frame);
+}
+
 void THalTnc::DrawTuningDisplay(Window& area) {
-  const Rect inside = area.Inside();
-  const int w = inside.right, h = inside.bottom;
+  const Rect bounds = area.Bounds();
+  const int w = bounds.right, h = bounds.bottom;
   area.WriteAt({h - 2, w - 5}, fmt::format("{:>4}", tune_offset_), tune_attr_);
   area.WriteAt({h - 1, w - 21}, bar1_.text, bar1_.attr);
   area.WriteAt({h, w - 21}, bar2_.text, bar2_.attr);

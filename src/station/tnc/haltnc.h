@@ -87,7 +87,9 @@ class THalTnc : public TTnc {
 
   std::optional<std::pair<int, Attr>> GetTuneOffset() override { return std::pair{tune_offset_, tune_attr_}; }
   std::pair<TuneBar, TuneBar> GetTuneBars() override { return {bar1_, bar2_}; }
-  bool HasTuningDisplay() const override { return true; }
+  // Unless [DXP38] NoDisplay (or that of the kind's own name) is on.
+  bool HasTuningDisplay() const override;
+  void DrawDisplayLabels(Window& area) override;
   // The offset right-aligned in 4 columns above the two bars, in the area's last three rows: the offset at
   // column width-5, the bars at column width-21.
   void DrawTuningDisplay(Window& area) override;

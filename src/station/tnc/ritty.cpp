@@ -84,11 +84,19 @@ std::optional<TuneBar> TRitty::GetLevelBar(int which) {
   return TuneBar{level.text, level.high ? colours.highlight : colours.frame};
 }
 
+// The display's places are the screen's, counted from its bottom right corner, frame included.
+void TRitty::DrawDisplayLabels(Window& area) {
+  const Rect bounds = area.Bounds();
+  const Attr frame = env_.ui.Colours().frame;
+  area.WriteAt({bounds.bottom - 2, bounds.right - 17}, "\xDE\xDB Tuning \xDB\xDD", frame);
+  area.WriteAt({bounds.bottom, bounds.right - 17}, "\xDE\xDB\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xDB\xDD", frame);
+}
+
 void TRitty::DrawTuningDisplay(Window& area) {
-  const Rect inside = area.Inside();
+  const Rect bounds = area.Bounds();
   for (int which : {1, 2}) {
     const TuneBar bar = *GetLevelBar(which);
-    area.WriteAt({inside.bottom - 1, inside.right - (which == 1 ? 21 : 11)}, bar.text, bar.attr);
+    area.WriteAt({bounds.bottom - 1, bounds.right - (which == 1 ? 21 : 11)}, bar.text, bar.attr);
   }
 }
 

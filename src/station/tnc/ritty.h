@@ -38,6 +38,7 @@ class TRitty final : public TTnc {
 
   std::optional<TuneBar> GetLevelBar(int which) override;
   bool HasTuningDisplay() const override { return true; }
+  void DrawDisplayLabels(Window& area) override;
   // The two bars side by side in the row above the area's last: at columns width-21 and width-11.
   void DrawTuningDisplay(Window& area) override;
   const RittyLevel& Level(int record) const { return levels_.at(static_cast<size_t>(record - 1)); }
