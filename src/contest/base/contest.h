@@ -138,6 +138,14 @@ class TContest {
   // Asks the operator once to make a printer ready that is not; whether it is then.
   bool PrinterCheck();
 
+  // --- The check sheets. ---
+  // The contest's own multiplier check sheet, until a key; nothing where it has none.
+  virtual void ShowMultSheet() {}
+  // The CQ zones, where the contest keeps them.
+  virtual const TZoneList* ZoneList() const { return nullptr; }
+  // The district sheets that the contest keeps; none where it keeps none.
+  virtual DistrictSheets Districts() const { return {}; }
+
   // --- The contest's windows in the right-hand panel. ---
   TTopWin& TopWin() { return *top_win_; }
   TBotWin& BotWin() { return *bot_win_; }

@@ -21,6 +21,9 @@ class TAriContest : public TContest {
   void ShowScoreSummary() override;
   void WriteReports() override;
 
+  // The Italian provinces.
+  void ShowMultSheet() override;
+
  protected:
   std::string MissingFields(const TQsoRecord& qso) const override;
   int QsoPoints(const TQsoRecord& qso) const override;

@@ -29,6 +29,10 @@ class TArrlRoundupContest : public TContest {
   void WriteReports() override;
   void ShowScoreSummary() override;
 
+  // The US/VE sheet.
+  void ShowMultSheet() override;
+  DistrictSheets Districts() const override { return {.w = &w_districts_}; }
+
  protected:
   virtual std::string_view ScoreSummaryTitle() const { return "ARRL Score Summary"; }
   void CompleteExchange(TQsoRecord& qso) const override;

@@ -24,6 +24,11 @@ class TEaWwContest : public TContest {
   void ShowScoreSummary() override;
   void WriteReports() override;
 
+  // The Spanish provinces.
+  void ShowMultSheet() override;
+  const TZoneList* ZoneList() const override { return &zones_; }
+  DistrictSheets Districts() const override { return Sheets(); }
+
  protected:
   void FillOwnExchange(TQsoRecord& qso) const override;
   void CompleteExchange(TQsoRecord& qso) const override;
