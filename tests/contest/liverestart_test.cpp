@@ -48,7 +48,7 @@ TEST_P(LiveEqualsRestart, AfterEveryChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryContest, LiveEqualsRestart,
-                         ::testing::Values(Contest::ArrlRoundup, Contest::TaraSprint));
+                         ::testing::Values(Contest::ArrlRoundup, Contest::TaraSprint, Contest::Wae));
 
 }  // namespace
 }  // namespace zebu

@@ -146,6 +146,10 @@ class TContest {
   virtual int QsoPoints(const TQsoRecord& /*qso*/) const { return 1; }
   // Sets the contact's multiplier flags and marks the lists.
   virtual void MarkMults(TQsoRecord& qso) = 0;
+  // A contact at sea keeps no multiplier flag; a contest may still count its country as worked.
+  virtual void MarkAtSea(TQsoRecord& /*qso*/) {}
+  // After the log has been read at start-up.
+  virtual void AfterLoad() {}
   // Empties every list that MarkMults marks, for a new count.
   virtual void ClearMults() = 0;
   // The exchange that the dupe table keeps for the call.
@@ -161,6 +165,8 @@ class TContest {
   static bool IsMaritimeMobile(std::string_view call);
   // Opens the country files of the contest.
   void LoadCountries(CountryFiles files);
+  // Counts the score again from the contacts, as after every change.
+  void Recount();
 
  private:
   void PrepareQso(TQsoRecord& qso);
@@ -170,7 +176,6 @@ class TContest {
   // Everything that the log decides, counted again from the first contact on, with the records whose
   // derived fields change written back.
   void Rederive();
-  void Recount();
   void Keep(const StoredQso& stored);
   void Forget(const StoredQso& stored);
 

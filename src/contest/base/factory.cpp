@@ -1,6 +1,7 @@
 #include "contest/base/factory.h"
 
 #include "contest/rules/arrl.h"
+#include "contest/rules/wae.h"
 
 namespace zebu {
 namespace {
@@ -22,7 +23,7 @@ constexpr Maker kMakers[] = {
     nullptr,                    // 5 JARTS
     nullptr,                    // 6 WPX
     nullptr,                    // 7 VOLTA
-    nullptr,                    // 8 WAE
+    Make<TWaeContest>,          // 8
     nullptr,                    // 9 NAQP
     nullptr,                    // 10 ANARTS
     nullptr,                    // 11 EA WW
