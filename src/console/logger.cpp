@@ -6,6 +6,7 @@
 #include "console/worksheet.h"
 #include "contest/base/factory.h"
 #include "contest/base/fkeys.h"
+#include "contest/rules/wae.h"
 #include "contest/windows/botwin.h"
 #include "contest/windows/ratewin.h"
 #include "contest/windows/topwin.h"
@@ -331,6 +332,10 @@ void Logger::DoCommand(Command command) {
     case Command::TogglePolarity: TncDevice->ToggleNormal(); break;
     case Command::TncSetup: TncDevice->Configure(); break;
     case Command::ScoreSummary: CurrentContest->ShowScoreSummary(); break;
+    case Command::ShowAvailableQtcs:
+      if (auto* wae = dynamic_cast<TWaeContest*>(CurrentContest.get()); wae && wae->QtcSendFile())
+        wae->QtcSendFile()->ShowAvailable(Trim(RecentQsos->Row0().Call), wae->QtcRecvFile());
+      break;
     case Command::EditFunctionKeys: {
       FunctionKeyTexts texts = LoadFunctionKeys(Settings);
       EditFunctionKeys(ui_, key_map_, Settings, texts);
