@@ -395,6 +395,7 @@ void Logger::DoCommand(Command command) {
                    RecentQsos->EntryForm().ClickedAt());
       break;
     case Command::Menu: MenuCommand(); break;
+    case Command::ShowAvailableQtcs: CurrentContest->ShowAvailableQtcs(Trim(RecentQsos->Row0().Call)); break;
     case Command::EditFunctionKeys: {
       FunctionKeyTexts texts = LoadFunctionKeys(Settings);
       EditFunctionKeys(ui_, key_map_, Settings, texts);

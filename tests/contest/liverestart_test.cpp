@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(EveryContest, LiveEqualsRestart,
                          ::testing::Values(Contest::ArrlRoundup, Contest::TaraSprint, Contest::Cqww,
                                            Contest::DxPedition, Contest::Ari, Contest::SpDx,
                                            Contest::RussianWw, Contest::EaWw, Contest::Scc, Contest::FieldDay,
-                                           Contest::InternetSprint));
+                                           Contest::InternetSprint, Contest::Wae));
 
 }  // namespace
 }  // namespace zebu

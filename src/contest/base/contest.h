@@ -141,6 +141,8 @@ class TContest {
   // --- The check sheets. ---
   // The contest's own multiplier check sheet, until a key; nothing where it has none.
   virtual void ShowMultSheet() {}
+  // The contacts of the call that could still be sent in a QTC, where the contest has QTC traffic.
+  virtual void ShowAvailableQtcs(std::string_view /*call*/) {}
   // The CQ zones, where the contest keeps them.
   virtual const TZoneList* ZoneList() const { return nullptr; }
   // The district sheets that the contest keeps; none where it keeps none.
@@ -182,6 +184,10 @@ class TContest {
   virtual void NoteContact(const TQsoRecord& /*qso*/) {}
   // Sets the contact's multiplier flags and marks the lists.
   virtual void MarkMults(TQsoRecord& qso) = 0;
+  // A contact at sea keeps no multiplier flag; a contest may still count its country as worked.
+  virtual void MarkAtSea(TQsoRecord& /*qso*/) {}
+  // After the log has been read at start-up.
+  virtual void AfterLoad() {}
   // Empties every list that MarkMults marks, for a new count.
   virtual void ClearMults() = 0;
   // The exchange that the dupe table keeps for the call.
@@ -210,6 +216,8 @@ class TContest {
   void Announce(std::string_view note) const;
   // The score summary window over the receive window, with its lines, until a key.
   void ShowScoreWindow(std::string_view title, const std::vector<std::string>& lines);
+  // Counts the score again from the contacts, as after every change.
+  void Recount();
 
  private:
   void PrepareQso(TQsoRecord& qso);
@@ -219,7 +227,6 @@ class TContest {
   // Everything that the log decides, counted again from the first contact on, with the records whose
   // derived fields change written back.
   void Rederive();
-  void Recount();
   void Tally(const TQsoRecord& qso, int sign);
   void SetOwnStation();
   void Keep(const StoredQso& stored);

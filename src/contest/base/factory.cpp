@@ -10,6 +10,7 @@
 #include "contest/rules/scc.h"
 #include "contest/rules/spdx.h"
 #include "contest/rules/sprint.h"
+#include "contest/rules/wae.h"
 
 namespace zebu {
 namespace {
@@ -31,7 +32,7 @@ constexpr Maker kMakers[] = {
     nullptr,                    // 5 JARTS
     nullptr,                    // 6 WPX
     nullptr,                    // 7 VOLTA
-    nullptr,                    // 8 WAE
+    Make<TWaeContest>,          // 8
     nullptr,                    // 9 NAQP
     nullptr,                    // 10 ANARTS
     Make<TEaWwContest>,         // 11
