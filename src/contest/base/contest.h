@@ -141,6 +141,20 @@ class TContest {
   // --- The check sheets. ---
   // The contest's own multiplier check sheet, until a key; nothing where it has none.
   virtual void ShowMultSheet() {}
+  // Which list ShowMultSheet shows, for the main menu's Windows items.
+  enum class SheetList : uint8_t {
+    None,
+    UsStates,
+    Oblasts,
+    SpProvinces,
+    EaProvinces,
+    IProvinces,
+    Sections,
+    Years,
+    Districts,
+    Prefixes
+  };
+  virtual SheetList MultSheetList() const { return SheetList::None; }
   // The contacts of the call that could still be sent in a QTC, where the contest has QTC traffic.
   virtual void ShowAvailableQtcs(std::string_view /*call*/) {}
   // The CQ zones, where the contest keeps them.
