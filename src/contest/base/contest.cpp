@@ -37,6 +37,23 @@ TContest::TContest(const ContestEnvironment& environment, Contest number)
   log_ = std::make_unique<TLogFile>(env_.files, env_.clock, env_.trace, env_.notices, env_.log_base_name,
                                     reindex ? TLogFile::Opening::ReIndexed : TLogFile::Opening::OpenOrCreate);
   LoadCountries(InfoOf(number)->country_files);
+  SetOwnStation();
+}
+
+void TContest::SetOwnStation() {
+  own_.call = Trim(env_.settings.GetString("Call", "Profile"));
+  if (own_.call.empty()) return;
+  TQsoRecord scratch;
+  scratch.Call = Cut(own_.call, kCallLength);
+  if (country_->Lookup(scratch) != kUnknownCountry) {
+    own_.continent = country_->Current().Continent;
+    own_.prefix = Trim(country_->Current().MainPrefix);
+  }
+  country_->SetOwnContinent(own_.continent);
+  const std::string reduced = Trim(CCountry::ReduceCall(own_.call));
+  const size_t digit = reduced.find_last_of("0123456789");
+  if (digit != std::string::npos) own_.call_area = reduced[digit] - '0';
+  country_->ClearCurrent();
 }
 
 TContest::~TContest() = default;
@@ -50,6 +67,35 @@ void TContest::LoadCountries(CountryFiles files) {
 std::optional<TCountryRec> TContest::CountryOf(const TQsoRecord& qso) {
   if (country_->Lookup(qso) == kUnknownCountry) return std::nullopt;
   return country_->Current();
+}
+
+void TContest::WalkBack(const std::function<bool(const TQsoRecord&)>& visit) const {
+  auto it = scoring_key_ ? contacts_.lower_bound(*scoring_key_) : contacts_.end();
+  while (it != contacts_.begin() && visit((--it)->second.qso)) {
+  }
+}
+
+int TContest::ZoneOfContact(const TQsoRecord& qso, const DistrictSheets& sheets,
+                            const TVeProvList* provinces) const {
+  const CountryLookup lookup = [this](std::string_view call) -> std::optional<CountryFacts> {
+    TQsoRecord scratch;
+    scratch.Call = Cut(call, kCallLength);
+    CCountry& countries = *country_;
+    const int16_t index = countries.Lookup(scratch);
+    std::optional<CountryFacts> facts;
+    if (index != kUnknownCountry)
+      facts = CountryFacts{Trim(countries.Current().MainPrefix), countries.Current().CqZone};
+    return facts;
+  };
+  return ZoneOf(qso, lookup, sheets, provinces);
+}
+
+bool TContest::WantsAnnouncements(const TQsoRecord& qso) const {
+  return env_.settings.GetBool("PutMsgs", "Profile", true) && !qso.Dupe && !IsMaritimeMobile(qso.Call);
+}
+
+void TContest::Announce(std::string_view note) const {
+  env_.notices.PutString(std::string("\x19") + std::string(note) + "\x1a");
 }
 
 bool TContest::IsMaritimeMobile(std::string_view call) {
@@ -78,7 +124,9 @@ int TContest::LoadData() {
     qso.SentQth = Cut(env_.settings.GetString("Qth", "PROFILE"), kQthLength);
     if (const std::optional<int64_t> zone = ParseNumber(env_.settings.GetRaw("CqZone", "PROFILE")))
       qso.SentZone = static_cast<uint8_t>(*zone);
+    scoring_key_ = stored.key;
     ScoreContact(qso);
+    scoring_key_.reset();
     if (DerivedFieldsDiffer(qso, stored.qso)) log_->PutQsoAt(stored.number, qso);
     Keep({stored.number, stored.key, qso});
     rate_win_->AddEvent({qso.Date, qso.Time});
@@ -130,10 +178,11 @@ void TContest::ScoreContact(TQsoRecord& qso) {
     qso.ZoneMult = qso.CountryMult = qso.QthMult = qso.OtherMult = false;
   }
   const int points = country ? QsoPoints(qso) : 0;
-  qso.Dupe = dupes_.AddQso(qso, DupeExchange(qso), points);
+  qso.Dupe = IsDupe(qso, dupes_.AddQso(qso, DupeExchange(qso), points));
   qso.Points = static_cast<uint8_t>(qso.Dupe ? 0 : points);
+  NoteContact(qso);
   // At sea a contact counts for no multiplier, so it marks none either.
-  if (IsMaritimeMobile(qso.Call)) {
+  if (IsMaritimeMobile(qso.Call) && !MaritimeKeepsMults()) {
     qso.ZoneMult = qso.CountryMult = qso.QthMult = qso.OtherMult = false;
   } else if (!qso.Dupe) {
     MarkMults(qso);
@@ -196,7 +245,9 @@ void TContest::Rederive() {
   ClearMults();
   for (auto& [key, stored] : contacts_) {
     TQsoRecord qso = stored.qso;
+    scoring_key_ = key;
     ScoreContact(qso);
+    scoring_key_.reset();
     if (DerivedFieldsDiffer(qso, stored.qso)) {
       log_->PutQsoAt(stored.number, qso);
       stored.qso = qso;

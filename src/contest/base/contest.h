@@ -3,6 +3,7 @@
 // contact is scored by the same road here; a contest type says only what differs.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "contest/base/serialnumbers.h"
 #include "contest/mults/country.h"
 #include "contest/mults/dupetable.h"
+#include "contest/mults/lists.h"
 #include "core/clock.h"
 #include "core/log/logfile.h"
 #include "core/notices.h"
@@ -53,6 +55,15 @@ struct MultiplierView {
   std::string label;        // empty when it counts for nothing known
   std::string bearing_key;  // the key of its beam heading in BEARINGS.DAT: "K", "W-CT", "W-W1"
   PerBand<bool> worked{};
+};
+
+// The operating station, from [Profile] Call: its continent, the main prefix of its country and its call
+// area. Without an own call, or one that the tables do not know, North America, "W" and area 1.
+struct OwnStation {
+  std::string call;
+  std::string continent = "NA";
+  std::string prefix = "W";
+  int call_area = 1;
 };
 
 class TContest {
@@ -134,16 +145,27 @@ class TContest {
   TMasterList& MasterList() { return *master_list_; }
   TDupeTable& Dupes() { return dupes_; }
   const TDupeTable& Dupes() const { return dupes_; }
+  const OwnStation& Own() const { return own_; }
 
  protected:
   // --- What a contest type says. ---
   // Own exchange fields that every contact carries, also one from another station.
   virtual void FillOwnExchange(TQsoRecord& qso) const;
-  // Fields of the received exchange that the dupe table knows from an earlier contact.
+  // Puts the received exchange of a contact being logged in order: fills in what the dupe table knows from
+  // an earlier contact, drops a value that no contact can have.
   virtual void CompleteExchange(TQsoRecord& /*qso*/) const {}
   // The names of the exchange fields that are missing, joined by ", ".
   virtual std::string MissingFields(const TQsoRecord& /*qso*/) const { return {}; }
+  // Asked only for a call whose country is known, which is then ContactCountry().
   virtual int QsoPoints(const TQsoRecord& /*qso*/) const { return 1; }
+  // Whether the contact is refused as a repeat; `worked_on_band` is the dupe table's answer. Contacts before
+  // it are WalkBack's.
+  virtual bool IsDupe(const TQsoRecord& /*qso*/, bool worked_on_band) const { return worked_on_band; }
+  // Whether a maritime mobile still counts its multipliers; in most contests it counts none.
+  virtual bool MaritimeKeepsMults() const { return false; }
+  // Told of every contact in time order, dupes and maritime mobiles too, for what a contest remembers of a
+  // call (a name, a class); forgotten with the marks.
+  virtual void NoteContact(const TQsoRecord& /*qso*/) {}
   // Sets the contact's multiplier flags and marks the lists.
   virtual void MarkMults(TQsoRecord& qso) = 0;
   // Empties every list that MarkMults marks, for a new count.
@@ -161,6 +183,17 @@ class TContest {
   static bool IsMaritimeMobile(std::string_view call);
   // Opens the country files of the contest.
   void LoadCountries(CountryFiles files);
+  // The country of the contact being scored, while QsoPoints is asked.
+  const TCountryRec& ContactCountry() const { return country_->Current(); }
+  // Shows `visit` the contacts before the one being scored (outside scoring, every contact), newest first,
+  // until it answers false.
+  void WalkBack(const std::function<bool(const TQsoRecord&)>& visit) const;
+  // The CQ zone of a contact from its call and received QTH, 0 when none is known.
+  int ZoneOfContact(const TQsoRecord& qso, const DistrictSheets& sheets, const TVeProvList* provinces) const;
+  // Running notes: whether a caught call's notes are wanted (not a dupe, not at sea, [Profile] PutMsgs),
+  // and one note in the receive window's highlight.
+  bool WantsAnnouncements(const TQsoRecord& qso) const;
+  void Announce(std::string_view note) const;
 
  private:
   void PrepareQso(TQsoRecord& qso);
@@ -171,6 +204,7 @@ class TContest {
   // derived fields change written back.
   void Rederive();
   void Recount();
+  void SetOwnStation();
   void Keep(const StoredQso& stored);
   void Forget(const StoredQso& stored);
 
@@ -193,6 +227,9 @@ class TContest {
   std::map<RecordNumber, QsoKey> keys_;
   TCounters counters_;
   int64_t score_ = 0;
+  OwnStation own_;
+  // While a stored contact is scored again, its key: the contacts before it are those with smaller keys.
+  std::optional<QsoKey> scoring_key_;
 };
 
 }  // namespace zebu
