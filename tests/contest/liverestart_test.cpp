@@ -48,7 +48,10 @@ TEST_P(LiveEqualsRestart, AfterEveryChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryContest, LiveEqualsRestart,
-                         ::testing::Values(Contest::ArrlRoundup, Contest::TaraSprint));
+                         ::testing::Values(Contest::ArrlRoundup, Contest::TaraSprint, Contest::Naqp,
+                                           Contest::Anarts, Contest::Wpx, Contest::Volta, Contest::Jarts,
+                                           Contest::Bartg, Contest::BartgSprint, Contest::Sartg,
+                                           Contest::HighSpeedSprint));
 
 }  // namespace
 }  // namespace zebu

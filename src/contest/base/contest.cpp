@@ -156,6 +156,7 @@ void TContest::PrepareQso(TQsoRecord& qso) {
   const int usual_rst = settings.GetWord("UsualRST", "PROFILE", 59);
   qso.SentRs = static_cast<uint8_t>(usual_rst > 59 || usual_rst < 11 ? 59 : usual_rst);
   if (const std::optional<Band> band = env_.events.RadioBand()) qso.Band = *band;
+  FillLocalExchange(qso);
 }
 
 void TContest::FillOwnExchange(TQsoRecord& qso) const {
@@ -168,6 +169,7 @@ bool TContest::AdviseMissing(const TQsoRecord& qso) {
     return false;
   }
   if (!env_.settings.GetBool("Advice", "PROFILE", true)) return true;
+  if (!AcceptableContact(qso)) return false;
   return AdviseMissingFields(env_.ui, MissingFields(qso));
 }
 

@@ -151,6 +151,11 @@ class TContest {
   // --- What a contest type says. ---
   // Own exchange fields that every contact carries, also one from another station.
   virtual void FillOwnExchange(TQsoRecord& qso) const;
+  // Own fields that only a contact logged here carries; one from another station keeps its sender's.
+  virtual void FillLocalExchange(TQsoRecord& /*qso*/) const {}
+  // The contest's own reason to hold a contact back while [Profile] Advice is on: false after telling the
+  // operator why. Never asked of a contact from another station.
+  virtual bool AcceptableContact(const TQsoRecord& /*qso*/) { return true; }
   // Puts the received exchange of a contact being logged in order: fills in what the dupe table knows from
   // an earlier contact, drops a value that no contact can have.
   virtual void CompleteExchange(TQsoRecord& /*qso*/) const {}
@@ -194,6 +199,8 @@ class TContest {
   // and one note in the receive window's highlight.
   bool WantsAnnouncements(const TQsoRecord& qso) const;
   void Announce(std::string_view note) const;
+  // The score summary window over the receive window, until a key.
+  void ShowScoreWindow(std::string_view title, const std::vector<std::string>& lines);
 
  private:
   void PrepareQso(TQsoRecord& qso);

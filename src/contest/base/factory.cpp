@@ -1,6 +1,13 @@
 #include "contest/base/factory.h"
 
+#include "contest/rules/anarts.h"
 #include "contest/rules/arrl.h"
+#include "contest/rules/bartg.h"
+#include "contest/rules/jarts.h"
+#include "contest/rules/naqp.h"
+#include "contest/rules/sartg.h"
+#include "contest/rules/volta.h"
+#include "contest/rules/wpx.h"
 
 namespace zebu {
 namespace {
@@ -14,27 +21,27 @@ std::unique_ptr<TContest> Make(const ContestEnvironment& environment) {
 
 // By contest number. A contest that is not built yet has none.
 constexpr Maker kMakers[] = {
-    Make<TArrlRoundupContest>,  // 0
-    nullptr,                    // 1 CQ WW
-    nullptr,                    // 2 BARTG
-    nullptr,                    // 3 DX-pedition
-    nullptr,                    // 4 SARTG
-    nullptr,                    // 5 JARTS
-    nullptr,                    // 6 WPX
-    nullptr,                    // 7 VOLTA
-    nullptr,                    // 8 WAE
-    nullptr,                    // 9 NAQP
-    nullptr,                    // 10 ANARTS
-    nullptr,                    // 11 EA WW
-    nullptr,                    // 12 SP DX
-    nullptr,                    // 13 ARI
-    nullptr,                    // 14 Russian WW
-    Make<TTaraSprintContest>,   // 15
-    nullptr,                    // 16 Internet Sprint
-    nullptr,                    // 17 Field Day
-    nullptr,                    // 18 High Speed Sprint
-    nullptr,                    // 19 SCC
-    nullptr,                    // 20 BARTG Sprint
+    Make<TArrlRoundupContest>,      // 0
+    nullptr,                        // 1 CQ WW
+    Make<TBartgContest>,            // 2
+    nullptr,                        // 3 DX-pedition
+    Make<TSartgContest>,            // 4
+    Make<TJartsContest>,            // 5
+    Make<TWpxContest>,              // 6
+    Make<TVoltaContest>,            // 7
+    nullptr,                        // 8 WAE
+    Make<TNaqpContest>,             // 9
+    Make<TAnartsContest>,           // 10
+    nullptr,                        // 11 EA WW
+    nullptr,                        // 12 SP DX
+    nullptr,                        // 13 ARI
+    nullptr,                        // 14 Russian WW
+    Make<TTaraSprintContest>,       // 15
+    nullptr,                        // 16 Internet Sprint
+    nullptr,                        // 17 Field Day
+    Make<THighSpeedSprintContest>,  // 18
+    nullptr,                        // 19 SCC
+    Make<TBartgSprintContest>,      // 20
 };
 
 }  // namespace
