@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/handscored.h"
+#include "tui/dates.h"
 
 namespace zebu {
 namespace {
@@ -50,6 +51,30 @@ TEST(BartgSprint, AHandScoredLog) {
   EXPECT_EQ(table[7], "Total     10     9     4     6     6");
   station.Restart();
   EXPECT_EQ(station.Score(), 540);
+}
+
+TEST(Bartg, TheListingLineAndPageFooter) {
+  TestStation station(Contest::Bartg);
+  const TQsoRecord qso = station.Log({"W1AW", "", Band::M20, 7}).qso;
+  EXPECT_TRUE(station.Rules().FormatLogLine(qso).ends_with(
+      "W1AW         599 0001 " + FormatTime("hhmm ", qso.SentTime) + "599 0007 0000 W      N   C   D  1"));
+  PageTotals totals{};
+  station.Rules().Columns().CountOnPage(qso, totals);
+  const std::vector<std::string> footer = station.Rules().Columns().PageFooter(3, totals);
+  EXPECT_EQ(footer[0], std::string(62, ' ') + "--- --- --- ---");
+  EXPECT_EQ(footer[1], "Page 3 " + std::string(55, ' ') + "1   1   1   1");
+}
+
+TEST(Bartg, TheMultiplierWindowShowsTheCallArea) {
+  TestStation station(Contest::Bartg);
+  station.Log({"W6YI", "", Band::M20, 1});
+  TQsoRecord entry;
+  entry.Call = "K6AA";
+  const MultiplierView view = station.Rules().DescribeMultiplier(entry);
+  EXPECT_EQ(view.label, "W6");
+  EXPECT_EQ(view.bearing_key, "W-W6");
+  EXPECT_TRUE(view.worked[Band::M20]);
+  EXPECT_FALSE(view.worked[Band::M40]);
 }
 
 }  // namespace

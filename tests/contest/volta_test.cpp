@@ -41,5 +41,15 @@ TEST(Volta, AnOrdinaryLogScoresPastTwoToThe31) {
   EXPECT_GT(station.Score(), int64_t{1} << 31);
 }
 
+// The sender has logged it already: a contact from another station is never held back here.
+TEST(Volta, AContactFromTheNetworkPassesTheAdvisor) {
+  TestStation station(Contest::Volta);
+  station.Settings().SetStrings("PROFILE", {{"Advice", "True"}, {"CQZone", "4"}});
+  TQsoRecord received;
+  received.Call = "W9ABC";  // the own area, and neither serial nor zone
+  ASSERT_TRUE(station.Rules().LogQso(received, /*from_network=*/true));
+  EXPECT_EQ(station.Contact("W9ABC").qso.Points, 0);
+}
+
 }  // namespace
 }  // namespace zebu
