@@ -36,7 +36,7 @@ class MemoryFileSystem : public FileSystem {
   std::string ShippedFolder() const override { return "shipped"; }
 };
 
-class NoSerialPorts : public SerialPorts {
+class FixtureSerialPorts : public SerialPorts {
  public:
   std::string DefaultDevice(int number) const override { return "ttyS" + std::to_string(number - 1); }
   std::unique_ptr<SerialPort> Open(const std::string& device, const LineSettings&, ModemLines) override {
@@ -44,7 +44,7 @@ class NoSerialPorts : public SerialPorts {
   }
 };
 
-class NoIoPorts : public IoPorts {
+class FixtureIoPorts : public IoPorts {
  public:
   std::optional<std::string> Claim(uint16_t, int) override { return "none here"; }
   uint8_t In8(uint16_t) override { return 0xFF; }
@@ -54,7 +54,7 @@ class NoIoPorts : public IoPorts {
   void SetCrashWrites(const std::vector<PortWrite>&) override {}
 };
 
-class QuietNotices : public Notices {
+class FixtureNotices : public Notices {
  public:
   void PutString(std::string_view text) override { text_ += text; }
   void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
@@ -73,11 +73,14 @@ class QuietNotices : public Notices {
 class RecordingTnc : public TTnc {
  public:
   using TTnc::TTnc;
-  void SetTransmit(bool on) override { sent += on ? '[' : ']'; }
   void SendChar(char ch) override { sent += ch; }
+  void SendString(std::string_view text) override { sent += text; }
   std::optional<char> GetChar() override { return std::nullopt; }
   void SetKeyboardTransmit(bool on) { transmitting_ = on; }
   std::string sent;
+
+ protected:
+  void Key(bool on) override { sent += on ? '[' : ']'; }
 };
 
 // A contest that knows only its dupe table: a call may be worked when it is no dupe on the band.
@@ -123,9 +126,9 @@ struct StationFixture {
   Ui ui{terminal, timer};
   TUtcClock clock{timer, settings};
   Trace trace{files, clock, settings};
-  QuietNotices notices;
-  NoSerialPorts serial_ports;
-  NoIoPorts io_ports;
+  FixtureNotices notices;
+  FixtureSerialPorts serial_ports;
+  FixtureIoPorts io_ports;
   ComPorts com_ports{serial_ports, settings};
   RecordingTnc tnc{{.settings = settings,
                     .files = files,

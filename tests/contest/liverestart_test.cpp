@@ -48,10 +48,12 @@ TEST_P(LiveEqualsRestart, AfterEveryChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryContest, LiveEqualsRestart,
-                         ::testing::Values(Contest::ArrlRoundup, Contest::TaraSprint, Contest::Naqp,
-                                           Contest::Anarts, Contest::Wpx, Contest::Volta, Contest::Jarts,
-                                           Contest::Bartg, Contest::BartgSprint, Contest::Sartg,
-                                           Contest::HighSpeedSprint));
+                         ::testing::Values(Contest::ArrlRoundup, Contest::TaraSprint, Contest::Cqww,
+                                           Contest::DxPedition, Contest::Ari, Contest::SpDx,
+                                           Contest::RussianWw, Contest::EaWw, Contest::Scc, Contest::FieldDay,
+                                           Contest::InternetSprint, Contest::Naqp, Contest::Anarts,
+                                           Contest::Wpx, Contest::Volta, Contest::Jarts, Contest::Bartg,
+                                           Contest::BartgSprint, Contest::Sartg, Contest::HighSpeedSprint));
 
 }  // namespace
 }  // namespace zebu

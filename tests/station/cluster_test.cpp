@@ -30,7 +30,7 @@ struct ClusterFixture {
         terminal(CreateCluster(station.Environment(), book)) {}
   FakeTimer timer;
   FakeSerialPorts ports;
-  TestStation station;
+  StationRig station;
   Logbook book;
   std::unique_ptr<TClusterTerminal> terminal;
   TPacketMonitor& monitor() { return terminal->Monitor(); }

@@ -62,7 +62,7 @@ class ContactStore : public NetworkEvents {
 struct Logger {
   Logger(FakeTimer& timer, FakeSerialPorts& ports, int number, const std::string& ini)
       : station(timer, ports, ini), network(station.Environment(), store, number, "TEST.MSG") {}
-  TestStation station;
+  StationRig station;
   ContactStore store;
   TNetWork network;
 };

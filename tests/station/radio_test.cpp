@@ -81,8 +81,8 @@ TEST(Radio, EachTypeAnswersItsCheckAndIsReadAndSet) {
     FakeSerialPorts ports;
     SimulatedRadio simulated;
     ports.Attach("radio", [&](std::string_view bytes) { return c.answer(simulated, bytes); });
-    TestStation station(timer, ports,
-                        "[RADIO]\r\nType=" + c.type + "\r\nComPort=1\r\n[COM1]\r\nDevice=radio\r\n");
+    StationRig station(timer, ports,
+                       "[RADIO]\r\nType=" + c.type + "\r\nComPort=1\r\n[COM1]\r\nDevice=radio\r\n");
     std::unique_ptr<Radio> radio = CreateRadio(station.Environment());
     ASSERT_TRUE(radio) << station.notices.received;
     EXPECT_EQ(radio->GetFrequency(), Hertz(14'085'000));
@@ -107,7 +107,7 @@ TEST(Radio, ASilentOrGarbledRadioGivesNoFrequencyAndAKeyEndsTheWait) {
     if (garble && bytes == "IF;") reply = "IF0001408X000" + std::string(24, ' ') + ";";
     return reply;
   });
-  TestStation station(timer, ports, "[RADIO]\r\nType=kenwood\r\nComPort=1\r\n[COM1]\r\nDevice=radio\r\n");
+  StationRig station(timer, ports, "[RADIO]\r\nType=kenwood\r\nComPort=1\r\n[COM1]\r\nDevice=radio\r\n");
   std::unique_ptr<Radio> radio = CreateRadio(station.Environment());
   ASSERT_TRUE(radio);
   EXPECT_EQ(radio->GetBand(), Band::M20);
@@ -126,13 +126,13 @@ TEST(Radio, ASilentOrGarbledRadioGivesNoFrequencyAndAKeyEndsTheWait) {
 TEST(Radio, AnUnknownTypeOrASilentRadioIsNoRadio) {
   FakeTimer timer;
   FakeSerialPorts ports;
-  TestStation wrong(timer, ports, "[RADIO]\r\nType=TS-2000X\r\nComPort=1\r\n");
+  StationRig wrong(timer, ports, "[RADIO]\r\nType=TS-2000X\r\nComPort=1\r\n");
   EXPECT_FALSE(CreateRadio(wrong.Environment()));
   EXPECT_TRUE(Contains(wrong.notices.received, "\rRadio: [Radio] section of ZEBU.INI is incorrect!"));
-  TestStation silent(timer, ports, "[RADIO]\r\nType=IC-735\r\nComPort=2\r\n");
+  StationRig silent(timer, ports, "[RADIO]\r\nType=IC-735\r\nComPort=2\r\n");
   EXPECT_FALSE(CreateRadio(silent.Environment()));
   EXPECT_TRUE(Contains(silent.notices.received, "\rRadio: Unable to initialize, will not be used."));
-  TestStation ninth(timer, ports, "[RADIO]\r\nType=KENWOOD\r\nComPort=9\r\n");
+  StationRig ninth(timer, ports, "[RADIO]\r\nType=KENWOOD\r\nComPort=9\r\n");
   EXPECT_FALSE(CreateRadio(ninth.Environment()));
   EXPECT_EQ(ninth.notices.received, "");
 }

@@ -17,7 +17,7 @@
 
 namespace zebu {
 
-class RecordingNotices : public Notices {
+class RigNotices : public Notices {
  public:
   std::vector<std::string> messages;
   std::string received;
@@ -35,8 +35,8 @@ class RecordingNotices : public Notices {
   std::string LastMessage() const { return messages.empty() ? std::string() : messages.back(); }
 };
 
-struct TestStation {
-  TestStation(FakeTimer& timer, FakeSerialPorts& ports, const std::string& ini)
+struct StationRig {
+  StationRig(FakeTimer& timer, FakeSerialPorts& ports, const std::string& ini)
       : files(system), timer_(timer) {
     system.Put("ZEBU.INI", ini);
     settings = std::make_unique<TSettingsFile>(files, "ZEBU.INI");
@@ -56,7 +56,7 @@ struct TestStation {
   std::unique_ptr<TUtcClock> clock;
   std::unique_ptr<Trace> trace;
   std::unique_ptr<ComPorts> com_ports;
-  RecordingNotices notices;
+  RigNotices notices;
   bool key_waiting = false;
 };
 

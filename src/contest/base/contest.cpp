@@ -252,6 +252,8 @@ void TContest::Rederive() {
     scoring_key_.reset();
     if (DerivedFieldsDiffer(qso, stored.qso)) {
       log_->PutQsoAt(stored.number, qso);
+      Tally(stored.qso, -1);
+      Tally(qso, +1);
       stored.qso = qso;
     }
   }
@@ -260,24 +262,32 @@ void TContest::Rederive() {
 
 void TContest::Recount() {
   counters_ = {};
-  for (const auto& [key, stored] : contacts_) {
-    const TQsoRecord& qso = stored.qso;
-    ++counters_.Qsos[qso.Band];
-    counters_.Points[qso.Band] += qso.Points;
-    if (qso.Dupe) ++counters_.Dupes[qso.Band];
-  }
+  counters_.Qsos = tallies_.Qsos;
+  counters_.Points = tallies_.Points;
+  counters_.Dupes = tallies_.Dupes;
   counters_.Qsos.Total() = counters_.Qsos.SumOfBands();
   counters_.Points.Total() = counters_.Points.SumOfBands();
   CountMults(counters_);
   score_ = ScoreOf(counters_);
 }
 
+// The contacts' own counts follow every contact that comes, changes or goes, so that a new contact costs no
+// walk of the log.
+void TContest::Tally(const TQsoRecord& qso, int sign) {
+  tallies_.Qsos[qso.Band] += sign;
+  tallies_.Points[qso.Band] += sign * qso.Points;
+  if (qso.Dupe) tallies_.Dupes[qso.Band] += sign;
+}
+
 void TContest::Keep(const StoredQso& stored) {
+  if (const auto old = contacts_.find(stored.key); old != contacts_.end()) Tally(old->second.qso, -1);
+  Tally(stored.qso, +1);
   contacts_[stored.key] = stored;
   keys_[stored.number] = stored.key;
 }
 
 void TContest::Forget(const StoredQso& stored) {
+  if (const auto old = contacts_.find(stored.key); old != contacts_.end()) Tally(old->second.qso, -1);
   contacts_.erase(stored.key);
   keys_.erase(stored.number);
 }

@@ -199,7 +199,7 @@ class TContest {
   // and one note in the receive window's highlight.
   bool WantsAnnouncements(const TQsoRecord& qso) const;
   void Announce(std::string_view note) const;
-  // The score summary window over the receive window, until a key.
+  // The score summary window over the receive window, with its lines, until a key.
   void ShowScoreWindow(std::string_view title, const std::vector<std::string>& lines);
 
  private:
@@ -211,6 +211,7 @@ class TContest {
   // derived fields change written back.
   void Rederive();
   void Recount();
+  void Tally(const TQsoRecord& qso, int sign);
   void SetOwnStation();
   void Keep(const StoredQso& stored);
   void Forget(const StoredQso& stored);
@@ -233,6 +234,10 @@ class TContest {
   std::map<QsoKey, StoredQso> contacts_;
   std::map<RecordNumber, QsoKey> keys_;
   TCounters counters_;
+  // The contacts, dupes and points of the contacts in the log, by band.
+  struct {
+    BandCounts Qsos, Points, Dupes;
+  } tallies_;
   int64_t score_ = 0;
   OwnStation own_;
   // While a stored contact is scored again, its key: the contacts before it are those with smaller keys.

@@ -1,11 +1,20 @@
 #include "contest/base/factory.h"
 
 #include "contest/rules/anarts.h"
+#include "contest/rules/ari.h"
 #include "contest/rules/arrl.h"
 #include "contest/rules/bartg.h"
+#include "contest/rules/cqww.h"
+#include "contest/rules/dxpedition.h"
+#include "contest/rules/eaww.h"
+#include "contest/rules/fieldday.h"
 #include "contest/rules/jarts.h"
 #include "contest/rules/naqp.h"
+#include "contest/rules/russianww.h"
 #include "contest/rules/sartg.h"
+#include "contest/rules/scc.h"
+#include "contest/rules/spdx.h"
+#include "contest/rules/sprint.h"
 #include "contest/rules/volta.h"
 #include "contest/rules/wpx.h"
 
@@ -22,9 +31,9 @@ std::unique_ptr<TContest> Make(const ContestEnvironment& environment) {
 // By contest number. A contest that is not built yet has none.
 constexpr Maker kMakers[] = {
     Make<TArrlRoundupContest>,      // 0
-    nullptr,                        // 1 CQ WW
+    Make<TCqwwContest>,             // 1
     Make<TBartgContest>,            // 2
-    nullptr,                        // 3 DX-pedition
+    Make<TDxPeditionContest>,       // 3
     Make<TSartgContest>,            // 4
     Make<TJartsContest>,            // 5
     Make<TWpxContest>,              // 6
@@ -32,15 +41,15 @@ constexpr Maker kMakers[] = {
     nullptr,                        // 8 WAE
     Make<TNaqpContest>,             // 9
     Make<TAnartsContest>,           // 10
-    nullptr,                        // 11 EA WW
-    nullptr,                        // 12 SP DX
-    nullptr,                        // 13 ARI
-    nullptr,                        // 14 Russian WW
+    Make<TEaWwContest>,             // 11
+    Make<TSpDxContest>,             // 12
+    Make<TAriContest>,              // 13
+    Make<TRussianWwContest>,        // 14
     Make<TTaraSprintContest>,       // 15
-    nullptr,                        // 16 Internet Sprint
-    nullptr,                        // 17 Field Day
+    Make<TSprintContest>,           // 16
+    Make<TFieldDayContest>,         // 17
     Make<THighSpeedSprintContest>,  // 18
-    nullptr,                        // 19 SCC
+    Make<TSccContest>,              // 19
     Make<TBartgSprintContest>,      // 20
 };
 

@@ -14,18 +14,7 @@ namespace {
 constexpr size_t kLineWidth = 25;
 constexpr size_t kCallWidth = 12;
 
-// Calls are letters, digits and "/"; anything else shares one class, which the final comparison sorts out.
-constexpr size_t kClasses = 38;
-
-size_t ClassOf(char ch) {
-  if (IsUpper(ch)) return ch - 'A';
-  if (IsDigit(ch)) return 26 + (ch - '0');
-  return ch == '/' ? 36 : 37;
-}
-
 }  // namespace
-
-size_t TMasterList::PairOf(char first, char second) { return ClassOf(first) * kClasses + ClassOf(second); }
 
 TMasterList::TMasterList(std::string_view text) : loaded_(true) {
   for (const std::string& line : Lines(text)) {
@@ -37,28 +26,6 @@ TMasterList::TMasterList(std::string_view text) : loaded_(true) {
   sorted_.resize(offsets_.size());
   for (uint32_t place = 0; place < sorted_.size(); ++place) sorted_[place] = place;
   std::ranges::sort(sorted_, {}, [this](uint32_t place) { return CallAt(place); });
-
-  // Two passes over the pairs: count them, then place them.
-  std::vector<uint32_t> counts(kClasses * kClasses + 1);
-  auto each_pair = [this](uint32_t place, auto visit) {
-    const std::string_view call = CallAt(place);
-    std::array<size_t, kCallWidth> seen{};
-    size_t seen_count = 0;
-    for (size_t at = 0; at + 1 < call.size(); ++at) {
-      const size_t pair = PairOf(call[at], call[at + 1]);
-      if (std::find(seen.begin(), seen.begin() + seen_count, pair) != seen.begin() + seen_count) continue;
-      seen[seen_count++] = pair;
-      visit(pair);
-    }
-  };
-  for (uint32_t place = 0; place < Count(); ++place)
-    each_pair(place, [&](size_t pair) { ++counts[pair + 1]; });
-  for (size_t pair = 1; pair < counts.size(); ++pair) counts[pair] += counts[pair - 1];
-  pair_starts_ = counts;
-  pair_places_.resize(counts.back());
-  for (uint32_t place = 0; place < Count(); ++place) {
-    each_pair(place, [&](size_t pair) { pair_places_[counts[pair]++] = place; });
-  }
 }
 
 std::string_view TMasterList::CallAt(size_t place) const {
@@ -81,23 +48,8 @@ void TMasterList::PartialSearch(std::string_view text) {
     matches_.emplace_back(CallAt(place));
     return MatchCount() < kMostMatches;
   };
-  if (part.size() < 2) {
-    for (uint32_t place = 0; place < Count() && consider(place);) ++place;
-    return;
-  }
-  size_t rarest = 0;
-  size_t fewest = std::numeric_limits<size_t>::max();
-  for (size_t at = 0; at + 1 < part.size(); ++at) {
-    const size_t pair = PairOf(part[at], part[at + 1]);
-    const size_t count = pair_starts_[pair + 1] - pair_starts_[pair];
-    if (count < fewest) {
-      fewest = count;
-      rarest = pair;
-    }
-  }
-  for (size_t at = pair_starts_[rarest]; at < pair_starts_[rarest + 1]; ++at) {
-    if (!consider(pair_places_[at])) break;
-  }
+  // An operator's question, not one for each received character: a walk of the list in its order will do.
+  for (uint32_t place = 0; place < Count() && consider(place);) ++place;
 }
 
 std::string TMasterList::MatchAt(int number) const {

@@ -38,16 +38,10 @@ class TMasterList {
   std::string MatchAt(int number) const;
 
  private:
-  static size_t PairOf(char first, char second);
-
   bool loaded_ = false;
   std::string calls_;              // every call, one after the other
   std::vector<uint32_t> offsets_;  // where each call starts in calls_, in list order
   std::vector<uint32_t> sorted_;   // places in order of the calls, for the exact search
-  // For each pair of characters, the places of the calls holding it, in list order: the partial search then
-  // looks only at calls that hold the rarest pair of its text.
-  std::vector<uint32_t> pair_starts_;
-  std::vector<uint32_t> pair_places_;
   std::vector<std::string> matches_;
 };
 

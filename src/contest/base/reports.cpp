@@ -2,6 +2,7 @@
 #include "contest/base/contest.h"
 #include "contest/mults/countrysheet.h"
 #include "host/text.h"
+#include "tui/window.h"
 
 namespace zebu {
 
@@ -49,6 +50,19 @@ void TContest::WriteReports() {
   dupes_.PrintDupes(env_.files, env_.notices, log_->LogFileName("DUP"));
   WriteCountrySheet(env_.files, env_.notices, *country_, env_.log_base_name,
                     {.OwnCall = env_.settings.GetString("Call", "Profile")});
+}
+
+void TContest::ShowScoreWindow(std::string_view title, const std::vector<std::string>& lines) {
+  Ui& ui = env_.ui;
+  // Over the receive window, whose right column is W - 12 and top row 1.
+  Window window(ui,
+                [](Size screen) {
+                  return Rect{screen.columns - 52, 2, screen.columns - 14, 12};
+                },
+                {.title = std::string(title)});
+  for (size_t i = 0; i < lines.size(); ++i) window.Write(static_cast<int>(i) + 1, 1, lines[i]);
+  window.WriteAt({12, window.Bounds().left + 14}, "Press Any Key to continue");
+  ui.WaitKey();
 }
 
 bool TContest::PrinterCheck() {

@@ -29,7 +29,8 @@ std::vector<CtyEntity> ParseCtyDat(std::string_view text) {
   auto finish = [&] {
     if (entities.empty()) return;
     for (const std::string& piece : Split(entries, ',')) {
-      std::string_view entry = Trim(piece);
+      const std::string trimmed = Trim(piece);
+      std::string_view entry = trimmed;
       if (entry.empty()) continue;
       const bool whole_call = entry.front() == '=';
       if (whole_call) entry.remove_prefix(1);

@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "contest/base/bandtable.h"
+#include "contest/base/scoretable.h"
 #include "contest/mults/zonepairs.h"
 #include "host/text.h"
 #include "tui/dates.h"
@@ -31,9 +31,10 @@ bool IsAreaCountry(std::string_view prefix) {
   return prefix == "W" || prefix == "VE" || prefix == "VK" || prefix == "JA";
 }
 
-constexpr std::initializer_list<CountColumn> kTableColumns = {&TCounters::Qsos, &TCounters::Points,
-                                                              &TCounters::Districts, &TCounters::Countries,
-                                                              &TCounters::Continents};
+// The columns of the band tables.
+CountColumns TableColumns(const TCounters& counts) {
+  return {&counts.Qsos, &counts.Points, &counts.Districts, &counts.Countries, &counts.Continents};
+}
 
 }  // namespace
 
@@ -134,10 +135,8 @@ void TAnartsContest::AnnounceMults(const TQsoRecord& qso) {
 }
 
 std::vector<std::string> TAnartsContest::SummaryBandTable() const {
-  std::vector<std::string> lines = {"Band    QSOs   Pts  Dist    DX  Cont"};
-  for (std::string& row : BandRows(Counts(), kTableColumns)) lines.push_back(std::move(row));
-  lines.push_back("-----   ----  ----  ----  ----  ----");
-  lines.push_back(BandRow("Total", Counts(), 5, kTableColumns));
+  std::vector<std::string> lines = CountTable("Band    QSOs   Pts  Dist    DX  Cont", TableColumns(Counts()),
+                                              "-----   ----  ----  ----  ----  ----");
   if (!EarnsBonus()) return lines;
   lines.insert(lines.end(), {"", std::string(38, '-'), "", "VK Bonus Points"});
   int64_t total = 0;
@@ -158,11 +157,9 @@ void TAnartsContest::WriteReports() {
 }
 
 void TAnartsContest::ShowScoreSummary() {
-  std::vector<std::string> lines = {"Band    QSOs   Pts  Dist    DX  Cont"};
-  for (std::string& row : BandRows(Counts(), kTableColumns)) lines.push_back(std::move(row));
-  lines.push_back("-----   ----  ----  ----  ----  ----");
-  lines.push_back(BandRow("Total", Counts(), 5, kTableColumns));
-  lines.push_back(ScorePerLine(Score(), Counts().Qsos.Total(), Counts().Countries.Total()));
+  std::vector<std::string> lines = CountTable("Band    QSOs   Pts  Dist    DX  Cont", TableColumns(Counts()),
+                                              "-----   ----  ----  ----  ----  ----");
+  lines.push_back(RatioLine(Score(), Counts().Qsos.Total(), Counts().Countries.Total()));
   ShowScoreWindow("ANARTS Score Summary", lines);
 }
 

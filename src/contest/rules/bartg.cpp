@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "contest/base/bandtable.h"
+#include "contest/base/scoretable.h"
 #include "host/text.h"
 #include "tui/dates.h"
 
@@ -38,9 +38,10 @@ constexpr std::array<EntryField, 8> kSprintEntryFields = {{
 
 constexpr size_t kPageContinents = 0, kPageCountries = 1, kPageAreas = 2, kPagePoints = 3;
 
-constexpr std::initializer_list<CountColumn> kColumns = {&TCounters::Qsos, &TCounters::Points,
-                                                         &TCounters::Districts, &TCounters::Countries,
-                                                         &TCounters::Continents};
+// The columns of the band tables.
+CountColumns TableColumns(const TCounters& counts) {
+  return {&counts.Qsos, &counts.Points, &counts.Districts, &counts.Countries, &counts.Continents};
+}
 
 }  // namespace
 
@@ -132,15 +133,16 @@ void TBartgContest::AnnounceMults(const TQsoRecord& qso) {
 
 std::vector<std::string> TBartgContest::BandLines() const {
   std::vector<std::string> lines;
-  if (CountsOnce()) {
+  const TCounters& counts = Counts();
+  for (Band band : kBands) {
+    const auto slot = static_cast<size_t>(band);
     // The Sprint's multipliers belong to no band.
-    for (std::string& row : BandRows(Counts(), {&TCounters::Qsos, &TCounters::Points}))
-      lines.push_back(row + "     -     -     -");
-  } else {
-    for (std::string& row : BandRows(Counts(), kColumns)) lines.push_back(std::move(row));
+    lines.push_back(CountsOnce() ? CountRow(kBandNames[band], {&counts.Qsos, &counts.Points}, slot) +
+                                       "     -     -     -"
+                                 : CountRow(kBandNames[band], TableColumns(counts), slot));
   }
   lines.push_back("-----   ----  ----  ----  ----  ----");
-  lines.push_back(BandRow("Total", Counts(), 5, kColumns));
+  lines.push_back(CountRow("Total", TableColumns(Counts()), 5));
   return lines;
 }
 
@@ -168,9 +170,8 @@ void TBartgContest::ShowScoreSummary() {
   std::vector<std::string> lines = {"Band    QSOs   Pts  Dist    DX  Cont"};
   for (std::string& line : BandLines()) lines.push_back(std::move(line));
   const TCounters& counts = Counts();
-  lines.push_back(
-      ScorePerLine(Score(), counts.Qsos.Total(),
-                   counts.Countries.Total() + counts.Districts.Total() + counts.Continents.Total()));
+  lines.push_back(RatioLine(Score(), counts.Qsos.Total(),
+                            counts.Countries.Total() + counts.Districts.Total() + counts.Continents.Total()));
   ShowScoreWindow(ScoreSummaryTitle(), lines);
 }
 

@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "contest/base/bandtable.h"
+#include "contest/base/scoretable.h"
 #include "host/text.h"
 #include "tui/dates.h"
 
@@ -24,8 +24,10 @@ constexpr std::array<EntryField, 8> kEntryFields = {{
 
 constexpr size_t kPageContacts = 0, kPageMults = 1, kPagePoints = 2;
 
-constexpr std::initializer_list<CountColumn> kColumns = {&TCounters::Qsos, &TCounters::Points,
-                                                         &TCounters::Districts, &TCounters::Countries};
+// The columns of the band tables.
+CountColumns TableColumns(const TCounters& counts) {
+  return {&counts.Qsos, &counts.Points, &counts.Districts, &counts.Countries};
+}
 
 }  // namespace
 
@@ -91,10 +93,8 @@ void TJartsContest::AnnounceMults(const TQsoRecord& qso) {
 }
 
 std::vector<std::string> TJartsContest::SummaryBandTable() const {
-  std::vector<std::string> lines = {"Band    QSOs   Pts  Dist    DX"};
-  for (std::string& row : BandRows(Counts(), kColumns)) lines.push_back(std::move(row));
-  lines.push_back("-----   ----  ----  ----  ----");
-  lines.push_back(BandRow("Total", Counts(), 5, kColumns));
+  std::vector<std::string> lines =
+      CountTable("Band    QSOs   Pts  Dist    DX", TableColumns(Counts()), "-----   ----  ----  ----  ----");
   return lines;
 }
 
@@ -102,7 +102,7 @@ std::string TJartsContest::SummaryLocation() const { return "Age Sent:  " + Sent
 
 void TJartsContest::ShowScoreSummary() {
   std::vector<std::string> lines = SummaryBandTable();
-  lines.push_back(ScorePerLine(Score(), Counts().Qsos.Total(), Counts().Countries.Total()));
+  lines.push_back(RatioLine(Score(), Counts().Qsos.Total(), Counts().Countries.Total()));
   ShowScoreWindow("JARTS Score Summary", lines);
 }
 

@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "contest/base/bandtable.h"
+#include "contest/base/scoretable.h"
 #include "host/text.h"
 #include "tui/dates.h"
 
@@ -29,8 +29,10 @@ constexpr std::array<EntryField, 9> kEntryFields = {{
 // The page totals of the footer.
 constexpr size_t kContacts = 0, kQthMarks = 1, kCountryMarks = 2;
 
-constexpr std::initializer_list<CountColumn> kColumns = {&TCounters::Qsos, &TCounters::Points,
-                                                         &TCounters::Qths, &TCounters::Countries};
+// The columns of the band tables.
+CountColumns TableColumns(const TCounters& counts) {
+  return {&counts.Qsos, &counts.Points, &counts.Qths, &counts.Countries};
+}
 
 }  // namespace
 
@@ -128,10 +130,8 @@ MultiplierView TNaqpContest::DescribeMultiplier(const TQsoRecord& qso) {
 }
 
 std::vector<std::string> TNaqpContest::SummaryBandTable() const {
-  std::vector<std::string> lines = {"Band    QSOs   Pts   QTH    DX"};
-  for (std::string& row : BandRows(Counts(), kColumns)) lines.push_back(std::move(row));
-  lines.push_back(std::string(32, '-'));
-  lines.push_back(BandRow("Total", Counts(), 5, kColumns));
+  std::vector<std::string> lines =
+      CountTable("Band    QSOs   Pts   QTH    DX", TableColumns(Counts()), std::string(32, '-'));
   return lines;
 }
 
@@ -145,7 +145,7 @@ void TNaqpContest::ShowScoreSummary() {
   std::vector<std::string> lines = SummaryBandTable();
   lines[6] = "----    ----  ----  ----  ----";
   const TCounters& counts = Counts();
-  lines.push_back(ScorePerLine(Score(), counts.Qsos.Total(), counts.Countries.Total() + counts.Qths.Total()));
+  lines.push_back(RatioLine(Score(), counts.Qsos.Total(), counts.Countries.Total() + counts.Qths.Total()));
   ShowScoreWindow("NAQP Score Summary", lines);
 }
 

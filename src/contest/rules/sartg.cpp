@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "contest/base/bandtable.h"
+#include "contest/base/scoretable.h"
 #include "host/text.h"
 #include "tui/dates.h"
 
@@ -25,8 +25,10 @@ constexpr std::array<EntryField, 9> kEntryFields = {{
 
 constexpr size_t kPageCountries = 0, kPageAreas = 1, kPagePoints = 2;
 
-constexpr std::initializer_list<CountColumn> kColumns = {&TCounters::Qsos, &TCounters::Points,
-                                                         &TCounters::Districts, &TCounters::Countries};
+// The columns of the band tables.
+CountColumns TableColumns(const TCounters& counts) {
+  return {&counts.Qsos, &counts.Points, &counts.Districts, &counts.Countries};
+}
 
 }  // namespace
 
@@ -84,10 +86,8 @@ void TSartgContest::AnnounceMults(const TQsoRecord& qso) {
 }
 
 std::vector<std::string> TSartgContest::SummaryBandTable() const {
-  std::vector<std::string> lines = {"Band    QSOs   Pts  Dist    DX"};
-  for (std::string& row : BandRows(Counts(), kColumns)) lines.push_back(std::move(row));
-  lines.push_back("-----   ----  ----  ----  ----");
-  lines.push_back(BandRow("Total", Counts(), 5, kColumns));
+  std::vector<std::string> lines =
+      CountTable("Band    QSOs   Pts  Dist    DX", TableColumns(Counts()), "-----   ----  ----  ----  ----");
   return lines;
 }
 
@@ -95,7 +95,7 @@ void TSartgContest::ShowScoreSummary() {
   std::vector<std::string> lines = SummaryBandTable();
   const TCounters& counts = Counts();
   lines.push_back(
-      ScorePerLine(Score(), counts.Qsos.Total(), counts.Countries.Total() + counts.Districts.Total()));
+      RatioLine(Score(), counts.Qsos.Total(), counts.Countries.Total() + counts.Districts.Total()));
   ShowScoreWindow(ScoreSummaryTitle(), lines);
 }
 

@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 
 #include "contest/base/advisor.h"
-#include "contest/base/bandtable.h"
+#include "contest/base/scoretable.h"
 #include "contest/mults/countrysheet.h"
 #include "contest/mults/zonepairs.h"
 #include "host/text.h"
@@ -29,8 +29,10 @@ constexpr std::array<EntryField, 10> kEntryFields = {{
 
 constexpr size_t kPageContacts = 0, kPageAreas = 1, kPageCountries = 2;
 
-constexpr std::initializer_list<CountColumn> kColumns = {&TCounters::Qsos, &TCounters::Points,
-                                                         &TCounters::Districts, &TCounters::Countries};
+// The columns of the band tables.
+CountColumns TableColumns(const TCounters& counts) {
+  return {&counts.Qsos, &counts.Points, &counts.Districts, &counts.Countries};
+}
 
 bool IsAreaCountry(std::string_view prefix) {
   return prefix == "W" || prefix == "VE" || prefix == "VK" || prefix == "JA" || prefix == "ZL";
@@ -156,11 +158,9 @@ void TVoltaContest::WriteReports() {
 }
 
 void TVoltaContest::ShowScoreSummary() {
-  std::vector<std::string> lines = {"Band    QSOs   Pts  Dist    DX"};
-  for (std::string& row : BandRows(Counts(), kColumns)) lines.push_back(std::move(row));
-  lines.push_back("-----   ----  ----  ----  ----");
-  lines.push_back(BandRow("Total", Counts(), 5, kColumns));
-  lines.push_back(ScorePerLine(Score(), Counts().Qsos.Total(), Counts().Countries.Total()));
+  std::vector<std::string> lines =
+      CountTable("Band    QSOs   Pts  Dist    DX", TableColumns(Counts()), "-----   ----  ----  ----  ----");
+  lines.push_back(RatioLine(Score(), Counts().Qsos.Total(), Counts().Countries.Total()));
   ShowScoreWindow("VOLTA Score Summary", lines);
 }
 

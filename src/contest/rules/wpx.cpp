@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "contest/base/bandtable.h"
+#include "contest/base/scoretable.h"
 #include "host/text.h"
 #include "tui/dates.h"
 
@@ -101,8 +101,9 @@ void TWpxContest::AnnounceMults(const TQsoRecord& qso) {
 std::vector<std::string> TWpxContest::SummaryBandTable() const {
   const TCounters& counts = Counts();
   std::vector<std::string> lines = {"Band    QSOs   Pts  Mults"};
-  for (std::string& row : BandRows(counts, {&TCounters::Qsos, &TCounters::Points}))
-    lines.push_back(row + "      -");
+  for (Band band : kBands)
+    lines.push_back(CountRow(kBandNames[band], {&counts.Qsos, &counts.Points}, static_cast<size_t>(band)) +
+                    "      -");
   lines.push_back("-----   ----  ----  ----");
   lines.push_back(
       fmt::format("Total {:>6}{:>6}{:>6}", counts.Qsos.Total(), counts.Points.Total(), prefixes_.Count()));
@@ -116,12 +117,13 @@ std::vector<std::string> TWpxContest::SummaryBandTable() const {
 void TWpxContest::ShowScoreSummary() {
   const TCounters& counts = Counts();
   std::vector<std::string> lines = {"Band    QSOs   Pts  Mults"};
-  for (std::string& row : BandRows(counts, {&TCounters::Qsos, &TCounters::Points}))
-    lines.push_back(row + "      -");
+  for (Band band : kBands)
+    lines.push_back(CountRow(kBandNames[band], {&counts.Qsos, &counts.Points}, static_cast<size_t>(band)) +
+                    "      -");
   lines.push_back("-----   ----  ----  -----");
   lines.push_back(
       fmt::format("Total {:>6}{:>6}{:>7}", counts.Qsos.Total(), counts.Points.Total(), prefixes_.Count()));
-  lines.push_back(ScorePerLine(Score(), counts.Qsos.Total(), prefixes_.Count()));
+  lines.push_back(RatioLine(Score(), counts.Qsos.Total(), prefixes_.Count()));
   ShowScoreWindow("WPX Score Summary", lines);
 }
 

@@ -15,7 +15,8 @@ namespace zebu {
 class LinuxHost {
  public:
   LinuxHost()
-      : terminal_(signals_),
+      : locale_(),
+        terminal_(signals_),
         timer_({&terminal_, &serial_ports_}),
         machine_(timer_),
         host_{files_, timer_, terminal_, serial_ports_, io_ports_, printer_, machine_} {}
@@ -25,7 +26,13 @@ class LinuxHost {
   Host& Get() { return host_; }
 
  private:
+  // Text goes to the terminal as UTF-8, whatever the locale says; curses needs a locale that agrees.
+  struct Utf8Locale {
+    Utf8Locale();
+  };
+
   // In this order, so that the terminal is restored after everything else has closed.
+  Utf8Locale locale_;
   Signals signals_;
   LinuxTerminal terminal_;
   LinuxSerialPorts serial_ports_;

@@ -17,7 +17,6 @@
 namespace zebu {
 namespace {
 
-constexpr size_t kMostReceived = 1 << 20;
 constexpr Duration kReopenEvery = 500ms;
 
 Instant Now() { return std::chrono::steady_clock::now(); }
@@ -116,7 +115,7 @@ class LinuxSerialPort final : public SerialPort {
   // For the wait.
   void AddWatch(std::vector<pollfd>& fds) const {
     short events = 0;
-    if (received_.size() < kMostReceived) events |= POLLIN;
+    if (received_.size() < ports_.most_received_) events |= POLLIN;
     if (!unsent_.empty() && FlowAllows()) events |= POLLOUT;
     fds.push_back({fd_, events, 0});
   }
@@ -164,7 +163,7 @@ class LinuxSerialPort final : public SerialPort {
     settings.c_iflag = IGNBRK;
     settings.c_oflag = 0;
     settings.c_lflag = 0;
-    settings.c_cc[VMIN] = 0;
+    settings.c_cc[VMIN] = 1;
     settings.c_cc[VTIME] = 0;
     // HUPCL: the kernel drops DTR and RTS when the port is closed, also when the program dies.
     settings.c_cflag = CREAD | CLOCAL | HUPCL | BOTHER;
@@ -203,8 +202,9 @@ class LinuxSerialPort final : public SerialPort {
   bool Drain() {
     bool news = false;
     char bytes[4096];
-    while (fd_ >= 0 && received_.size() < kMostReceived) {
-      const ssize_t count = read(fd_, bytes, std::min(sizeof bytes, kMostReceived - received_.size()));
+    while (fd_ >= 0 && received_.size() < ports_.most_received_) {
+      const ssize_t count =
+          read(fd_, bytes, std::min(sizeof bytes, ports_.most_received_ - received_.size()));
       if (count > 0) {
         received_.append(bytes, static_cast<size_t>(count));
         news = true;

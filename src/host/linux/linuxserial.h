@@ -13,7 +13,8 @@ class LinuxSerialPort;
 
 class LinuxSerialPorts final : public SerialPorts, public Watched {
  public:
-  LinuxSerialPorts() = default;
+  // A port keeps at most `most_received` bytes that have not been taken; the rest waits in the driver.
+  explicit LinuxSerialPorts(size_t most_received = 1 << 20) : most_received_(most_received) {}
   LinuxSerialPorts(const LinuxSerialPorts&) = delete;
   LinuxSerialPorts& operator=(const LinuxSerialPorts&) = delete;
 
@@ -26,6 +27,7 @@ class LinuxSerialPorts final : public SerialPorts, public Watched {
 
  private:
   friend class LinuxSerialPort;
+  size_t most_received_;
   std::vector<LinuxSerialPort*> open_;
 };
 

@@ -1,11 +1,13 @@
 #include "host/linux/linuxterminal.h"
 
 #include <fcntl.h>
+#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cstdlib>
 #include <utility>
 
@@ -13,6 +15,7 @@
 
 #include "host/cp437.h"
 #include "host/ioerror.h"
+#include "host/linux/linuxhost.h"
 
 // Functions only: the macros of curses would take names such as clear() and erase() from the standard
 // library.
@@ -50,6 +53,11 @@ std::string Capability(const char* name) {
 }
 
 }  // namespace
+
+LinuxHost::Utf8Locale::Utf8Locale() {
+  std::setlocale(LC_ALL, "");
+  if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
+}
 
 LinuxTerminal::LinuxTerminal(Signals& signals, int in_fd, int out_fd, int error_fd)
     : signals_(signals),
@@ -169,16 +177,21 @@ void LinuxTerminal::LeaveFullScreen() {
 
 void LinuxTerminal::Show(const Frame& frame) {
   if (mode_ != TerminalMode::FullScreen || screen_ == nullptr) return;
+  // Only the cells that differ from the last frame are handed to curses, which keeps a key's echo short.
+  const bool whole = redraw_all_ || shown_.size != frame.size || shown_.cells.size() != frame.cells.size() ||
+                     shown_lines_ != LINES || shown_columns_ != COLS;
   if (redraw_all_) {
     clearok(curscr, TRUE);
     redraw_all_ = false;
   }
-  werase(stdscr);
+  if (whole) werase(stdscr);
   const int rows = std::min(frame.size.rows, LINES);
   const int columns = std::min(frame.size.columns, COLS);
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      const Cell& cell = frame.cells[static_cast<size_t>(row * frame.size.columns + column)];
+      const size_t index = static_cast<size_t>(row * frame.size.columns + column);
+      const Cell& cell = frame.cells[index];
+      if (!whole && shown_.cells[index] == cell) continue;
       int foreground = cell.attr & 0x0F;
       const int background = cell.attr >> 4 & 0x07;
       attr_t look = (cell.attr & kBlink) != 0 ? A_BLINK : A_NORMAL;
@@ -210,6 +223,9 @@ void LinuxTerminal::Show(const Frame& frame) {
     curs_set(0);
   }
   wrefresh(stdscr);
+  shown_ = frame;
+  shown_lines_ = LINES;
+  shown_columns_ = COLS;
 }
 
 std::string LinuxTerminal::TakeInput() { return std::exchange(input_, {}); }
@@ -269,7 +285,9 @@ bool LinuxTerminal::Serve(std::span<const pollfd> fds) {
 bool LinuxTerminal::TakeSignals() {
   const Signals::Noted noted = signals_.Take();
   if (noted.end) end_requested_ = true;
-  if (noted.interrupt) input_ += '\x03';
+  // Ctrl-C is a key where keys are read; at a line prompt it asks the program to end.
+  if (noted.interrupt && mode_ == TerminalMode::Lines) end_requested_ = true;
+  if (noted.interrupt && mode_ != TerminalMode::Lines) input_ += '\x03';
   if (noted.resize && interactive_) {
     ReadSize();
     if (mode_ == TerminalMode::FullScreen && screen_ != nullptr) {

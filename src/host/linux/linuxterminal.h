@@ -66,6 +66,10 @@ class LinuxTerminal final : public Terminal, public Watched {
   int colours_ = 0;  // 16, 8, or 0 for monochrome
   bool redraw_all_ = false;
   CrashAction crash_restore_;
+  // What curses was last given, to hand it only what changes.
+  Frame shown_;
+  int shown_lines_ = 0;
+  int shown_columns_ = 0;
 };
 
 }  // namespace zebu

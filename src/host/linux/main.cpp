@@ -1,6 +1,5 @@
 // The main of every program: the real host, the command line in code page 437, and the program's own
 // function, named by ZEBU_ENTRY when the program is built.
-#include <clocale>
 #include <cstdio>
 #include <exception>
 
@@ -12,7 +11,6 @@ int ZEBU_ENTRY(Host& host, const Arguments& arguments);
 }  // namespace zebu
 
 int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
   zebu::Arguments arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(zebu::Utf8ToCp437(argv[i]));
   try {

@@ -58,15 +58,19 @@ void Wake() {
   [[maybe_unused]] const ssize_t written = write(State().wake_write, &byte, 1);
 }
 
+void OnCrash(int number);
+
+// A second request to end or interrupt while the first is still unheeded finds the program stuck: it then
+// ends at once, as on a crash.
 void OnNotedSignal(int number) {
   const int saved_errno = errno;
   ProcessSignals& state = State();
   if (number == SIGWINCH) {
     state.resize = true;
   } else if (number == SIGINT) {
-    state.interrupt = true;
+    if (state.interrupt.exchange(true)) OnCrash(number);
   } else {
-    state.end = true;
+    if (state.end.exchange(true)) OnCrash(number);
   }
   Wake();
   errno = saved_errno;

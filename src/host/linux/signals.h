@@ -13,7 +13,8 @@ struct termios;
 namespace zebu {
 
 // Notes SIGTERM, SIGHUP, SIGINT and SIGWINCH for the waits, ignores SIGPIPE, and on a crash signal runs the
-// crash actions and then lets the signal take its course. One object per program; a second one shares the
+// crash actions and then lets the signal take its course. A second SIGTERM, SIGHUP or SIGINT that comes
+// before the first was taken is treated as a crash signal. One object per program; a second one shares the
 // first one's handlers.
 class Signals {
  public:
@@ -28,7 +29,7 @@ class Signals {
   struct Noted {
     bool end = false;        // hang-up or terminate
     bool resize = false;     // the window changed its size
-    bool interrupt = false;  // SIGINT, which counts as the key Ctrl-C
+    bool interrupt = false;  // SIGINT
   };
   Noted Take();
 

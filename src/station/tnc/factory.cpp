@@ -5,6 +5,9 @@
 #include <fmt/core.h>
 
 #include "host/text.h"
+#include "station/tnc/aeacmd.h"
+#include "station/tnc/aeahost.h"
+#include "station/tnc/commandset.h"
 #include "station/tnc/nonetnc.h"
 
 namespace zebu {
@@ -23,9 +26,34 @@ std::unique_ptr<TTnc> Create(const TncEnvironment& environment) {
   return std::make_unique<Tnc>(environment);
 }
 
+// By kind number. A kind without a constructor is not in this build: NONE stands in for it.
 constexpr Kind kKinds[] = {
+    {"AEA Cmd", Needs::ComPort, Create<TAeaCmd>},
+    {"AMT", Needs::ComPort, Create<TAmtTnc>},
+    {"BAUDOT-DRV", Needs::ComPort, nullptr},
+    {"DSP-232", Needs::ComPort, Create<TDsp232>},
+    {"DSP-4100", Needs::ComPort, nullptr},
+    {"DXP38", Needs::ComPort, nullptr},
+    {"QX4ZP", Needs::Nothing, nullptr},
+    {"KAM", Needs::ComPort, Create<TKam>},
+    {"MFJ-1278", Needs::ComPort, Create<TMfj1278>},
+    {"PTC-I", Needs::ComPort, Create<TPtc1>},
+    {"PTC-II", Needs::ComPort, Create<TPtc2>},
+    {"P38", Needs::Nothing, nullptr},
+    {"PCI-3000", Needs::Nothing, nullptr},
+    {"PCI-4000", Needs::Nothing, nullptr},
+    {"PK-232", Needs::ComPort, Create<TPk232>},
+    {"PK-900", Needs::ComPort, Create<TPk900>},
+    {"USER-DEF", Needs::ComPort, Create<TUserDef>},
+    {"UTU", Needs::ComPort, Create<TUtu>},
     {"NONE", Needs::Nothing, Create<TNoneTnc>},
 };
+static_assert(std::size(kKinds) == static_cast<size_t>(TncKind::None) + 1);
+
+std::unique_ptr<TTnc> Named(std::unique_ptr<TTnc> tnc, std::string_view type) {
+  tnc->SetTypeName(type);
+  return tnc;
+}
 
 }  // namespace
 
@@ -41,24 +69,33 @@ int TncKindOf(std::string_view name) {
 }
 
 std::unique_ptr<TTnc> CreateTnc(const TncEnvironment& environment) {
-  const std::string type = Upper(environment.settings.GetString("Type", "TNC1", "NONE"));
+  const std::string type = Upper(environment.settings.GetString("Type", "TNC1", "NONE")).substr(0, 19);
   const Kind& kind = kKinds[TncKindOf(type)];
+  const auto none = [&] { return Named(Create<TNoneTnc>(environment), "NONE"); };
   if (kind.needs == Needs::ComPort && environment.settings.GetByte("ComPort", "TNC1", 0) == 0) {
     environment.notices.PutString(
         fmt::format("\rTnc: The {} requires a comport to be identified."
                     "\rTnc: yet no comport identified in the ZEBU.INI file.  The TNC"
                     "\rTnc: selection has been changed to \"None\".",
                     type));
-    return Create<TNoneTnc>(environment);
+    return none();
   }
-  try {
-    return kind.create(environment);
-  } catch (const IoError& error) {
-    const std::string text = fmt::format("Tnc: Unable to open {}", error.what());
+  const auto tell = [&](const std::string& text) {
     environment.trace.TraceLine(text);
     environment.notices.PutString("\r" + text);
-    return Create<TNoneTnc>(environment);
+  };
+  if (!kind.create) {
+    tell(fmt::format("Tnc: The {} is not available in this version.", kind.name));
+    return none();
   }
+  try {
+    return Named(kind.create(environment), type);
+  } catch (const IoError& error) {
+    tell(fmt::format("Tnc: Unable to open {}", error.what()));
+  } catch (const TncUnavailable& error) {
+    tell(fmt::format("Tnc: {}", error.what()));
+  }
+  return none();
 }
 
 }  // namespace zebu

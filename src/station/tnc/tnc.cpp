@@ -1,9 +1,33 @@
 #include "station/tnc/tnc.h"
 
+#include "host/text.h"
+
 namespace zebu {
 
-void TTnc::SendString(std::string_view text) {
-  for (char ch : text) SendChar(ch);
+void TTnc::OpenPort(std::string_view crash_bytes, ModemLines lines) {
+  const int com_port = Byte("ComPort", 0);
+  port_ = std::make_unique<TncPort>(env_.com_ports, com_port, env_.timer, env_.ui, lines);
+  port_->Raw().SetCrashBytes(crash_bytes);
+}
+
+void TTnc::UnkeyForExit() {
+  if (!keyed_) return;
+  Abort();
+  if (keyed_) SetTransmit(false);
+  transmitting_ = false;
+}
+
+void TTnc::SendChar(char ch) { Put(std::string_view(&ch, 1)); }
+
+void TTnc::SendString(std::string_view text) { Put(text); }
+
+std::optional<char> TTnc::GetChar() {
+  // A null byte is line noise: 0 has always meant "nothing" between a modem and its program.
+  while (port_) {
+    const std::optional<char> ch = port_->TakeChar();
+    if (!ch || *ch != 0) return ch;
+  }
+  return std::nullopt;
 }
 
 void TTnc::ToggleTransmit() {
@@ -24,20 +48,17 @@ void TTnc::Configure() {
   if (talk_) env_.notices.PutChar(inband::kNormal);
 }
 
-void TTnc::SetNormal(bool on) { env_.settings.SetString("Normal", "TNC1", YesNoText(on)); }
+void TTnc::SetMode(std::string_view mode) { env_.settings.SetString("Mode", "TNC1", mode); }
 
-bool TTnc::GetNormal() const { return env_.settings.GetBool("Normal", "TNC1", true); }
-
-void TTnc::SetBaudRate(int baud) { env_.settings.SetString("BaudRate", "TNC1", std::to_string(baud)); }
-
-int TTnc::GetBaudRate() const { return env_.settings.GetByte("BaudRate", "TNC1", 45); }
+std::string TTnc::GetMode() const { return Upper(env_.settings.GetString("Mode", "TNC1", "Rtty")); }
 
 void TTnc::SetSpeedWpm(int wpm) {
   switch (wpm) {
+    case 60: return SetBaudRate(45);
     case 66: return SetBaudRate(50);
     case 75: return SetBaudRate(57);
     case 100: return SetBaudRate(74);
-    default: return SetBaudRate(wpm * 3 / 4);
+    default: return SetBaudRate(((wpm * 3) / 4) & 0xFF);
   }
 }
 

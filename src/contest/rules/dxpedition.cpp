@@ -1,0 +1,111 @@
+#include "contest/rules/dxpedition.h"
+
+#include <array>
+
+#include <fmt/core.h>
+
+#include "contest/base/scoretable.h"
+#include "host/text.h"
+
+namespace zebu {
+namespace {
+
+constexpr std::array<EntryField, 8> kEntryFields = {{
+    {1, "XX", QsoField::Band, EntryKind::Choice},
+    {4, "hhmm", QsoField::Time, EntryKind::Time, 0, 86399},
+    {9, "!!!!!!!!!!!!", QsoField::Call},
+    {22, "!!!", QsoField::RecdQth},
+    {26, "99", QsoField::RecdRs, EntryKind::Number, 0, 59},
+    {29, "XXXXXXXXXXXXXXX", QsoField::Comments},
+    {45, "!!!!!", QsoField::MultFlags, EntryKind::Protected},
+    {51, "X", QsoField::Dupe, EntryKind::YesNo},
+}};
+
+}  // namespace
+
+TDxPeditionContest::TDxPeditionContest(const ContestEnvironment& environment)
+    : TContest(environment, Contest::DxPedition), w_districts_(DistrictCountry::W, CCountry::ReduceCall) {}
+
+void TDxPeditionContest::CallEntered(std::string_view call, TQsoRecord& qso) {
+  TContest::CallEntered(call, qso);
+  if (qso.Country == "VE")
+    qso.RecdQth = Cut(provinces_.ProvinceOfCall(qso.Call, {.w = &w_districts_}), kQthLength);
+}
+
+// Every country counts, W and VE too; the received text is taken as it stands.
+void TDxPeditionContest::MarkMults(TQsoRecord& qso) {
+  qso.CountryMult = Countries().MarkCountry(qso, qso.Band);
+  if (qso.Country == "W") qso.QthMult = states_.MarkIfNew(qso.RecdQth, qso.Band);
+  if (qso.Country == "VE") qso.QthMult = provinces_.MarkIfNew(qso.RecdQth, qso.Band);
+}
+
+void TDxPeditionContest::ClearMults() {
+  states_.Clear();
+  provinces_.Clear();
+}
+
+void TDxPeditionContest::CountMults(TCounters& counters) const {
+  for (Band band : kBands) {
+    counters.Qths[band] = states_.Count(band) + provinces_.Count(band);
+    counters.Countries[band] = Countries().CountOnBand(band);
+  }
+  counters.Qths.Total() = counters.Qths.SumOfBands();
+  counters.Countries.Total() = counters.Countries.SumOfBands();
+}
+
+std::string TDxPeditionContest::MultFlagText(const TQsoRecord& qso) const {
+  return std::string(qso.CountryMult ? "C" : " ") + (qso.QthMult ? "Q" : " ");
+}
+
+EntryLayout TDxPeditionContest::EntryLines() const {
+  return {kEntryFields, "Mt Time Callsign     Qth RS Comment         Mults Dupe"};
+}
+
+namespace {
+
+class TDxPeditionColumns : public LogColumns {
+ public:
+  std::string FormatLogLine(const TQsoRecord& qso, std::string_view date_text) const override {
+    std::string line =
+        fmt::format("{} {}{}", kBandNames[qso.Band], date_text, FormatTime(" hhmm ", qso.Time));
+    line += PadRight(qso.Call, 12) + " ";
+    line += fmt::format("{}9 {} ", qso.RecdRs, PadRight(qso.RecdQth, 3));
+    line += PadRight(qso.Country, 5) + " ";
+    line += qso.CountryMult ? " C " : "   ";
+    line += qso.QthMult ? " Q " : "   ";
+    if (qso.Dupe) line += "-DUPE-";
+    line += qso.Comments;
+    return line.size() >= 80 ? line.substr(0, 79) : line;
+  }
+  std::string_view LogHeader() const override {
+    return "Band Date Time Call         RST QTH Cntry Cty QTH Comments";
+  }
+  std::vector<std::string> PageFooter(int page_number, const PageTotals& /*totals*/) const override {
+    return {fmt::format("Page {:<2}", page_number)};
+  }
+};
+
+const TDxPeditionColumns kColumns;
+
+CountColumns ScoreColumns(const TCounters& counts) { return {&counts.Qsos, &counts.Qths, &counts.Countries}; }
+
+}  // namespace
+
+const LogColumns& TDxPeditionContest::Columns() const { return kColumns; }
+
+std::vector<std::string> TDxPeditionContest::SummaryBandTable() const {
+  return CountTable("Band    QSOs   QTH    DX", ScoreColumns(Counts()), std::string(32, '-'));
+}
+
+void TDxPeditionContest::ShowScoreSummary() {
+  ShowScoreWindow("DxPedition Summary",
+                  CountTable("Band    QSOs   QTH    DX", ScoreColumns(Counts()), "----    ----  ----  ----"));
+}
+
+void TDxPeditionContest::WriteReports() {
+  TContest::WriteReports();
+  states_.PrintSheet(Env().files, Env().notices, Log().LogFileName("USA"),
+                     Env().settings.GetString("Call", "Profile"), &provinces_);
+}
+
+}  // namespace zebu

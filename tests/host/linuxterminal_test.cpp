@@ -1,0 +1,169 @@
+// The real terminal, driven in tmux: this test program runs itself again inside a tmux pane as a small
+// full-screen program, and looks at the pane from outside.
+#include "host/linux/linuxterminal.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "host/linux/linuxhost.h"
+#include "tui/keydecoder.h"
+
+namespace zebu {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr char kChildVariable[] = "ZEBU_TERMINAL_CHILD";
+constexpr std::string_view kTitle = "ZEBU TERMINAL \x01\x1b[31m";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The child: shows a frame, and notes each key until Alt-Q.
+TEST(TerminalChild, ShowsAFrameAndNotesKeys) {
+  const char* folder = std::getenv(kChildVariable);
+  if (folder == nullptr) GTEST_SKIP() << "runs only inside the tmux test";
+  {
+    std::ifstream stat("/proc/self/stat");
+    std::string pid;
+    stat >> pid;
+    std::ofstream(fs::path(folder) / "pid") << pid;
+  }
+  LinuxHost linux_host;
+  Host& host = linux_host.Get();
+  host.terminal.SetMode(TerminalMode::FullScreen);
+  const Size size = host.terminal.GetSize();
+  Frame frame{size, std::vector<Cell>(static_cast<size_t>(size.columns * size.rows)), Point{3, 5}};
+  for (size_t i = 0; i < kTitle.size(); ++i) frame.cells[i] = {kTitle[i], 0x1E};
+  frame.cells[static_cast<size_t>(size.columns)] = {'B', 0x8C};  // blinking light red
+  host.terminal.Show(frame);
+  std::ofstream keys(fs::path(folder) / "keys");
+  keys << "shown" << std::endl;
+  std::string pending;
+  while (!host.terminal.EndRequested()) {
+    host.timer.WaitForNews(kNever);
+    pending += host.terminal.TakeInput();
+    std::string_view rest = pending;
+    while (!rest.empty()) {
+      const DecodedKey decoded = DecodeKey(rest, true);
+      if (decoded.event)
+        keys << fmt::format("{:04X}", static_cast<uint16_t>(decoded.event->key)) << std::endl;
+      if (decoded.event && decoded.event->key == keys::Alt('q')) return;
+      rest.remove_prefix(decoded.length);
+    }
+    pending = std::string(rest);
+  }
+}
+
+class Tmux {
+ public:
+  explicit Tmux(const fs::path& folder)
+      : socket_("zebu-test-" + std::to_string(std::random_device()())), folder_(folder) {}
+  ~Tmux() { Run("kill-server"); }
+
+  int Run(const std::string& arguments) const {
+    return std::system(fmt::format("tmux -L {} {} >/dev/null 2>&1", socket_, arguments).c_str());
+  }
+  std::string Capture(const std::string& flags = "") const {
+    const fs::path out = folder_ / "capture";
+    std::system(
+        fmt::format("tmux -L {} capture-pane -p {} -t 0 > '{}' 2>/dev/null", socket_, flags, out.string())
+            .c_str());
+    return ReadFile(out);
+  }
+  bool WaitFor(const std::string& text, std::chrono::milliseconds limit = 5000ms) const {
+    for (auto waited = 0ms; waited < limit; waited += 50ms) {
+      if (Capture().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
+  }
+
+ private:
+  std::string socket_;
+  fs::path folder_;
+};
+
+int64_t CpuTicks(const std::string& pid) {
+  std::ifstream stat("/proc/" + pid + "/stat");
+  std::string field;
+  int64_t ticks = 0;
+  for (int i = 1; i <= 15 && stat >> field; ++i) {
+    if (i == 14 || i == 15) ticks += std::stoll(field);
+  }
+  return ticks;
+}
+
+class TerminalInTmux : public testing::TestWithParam<std::string> {};
+
+// Each way out must leave the terminal's settings and screen as they were.
+TEST_P(TerminalInTmux, ShowsTheFrameAndLeavesTheTerminalAsItFoundIt) {
+  if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "no tmux";
+  const fs::path folder = fs::temp_directory_path() / ("zebu-tmux-" + std::to_string(std::random_device()()));
+  fs::create_directories(folder);
+  struct Remover {
+    fs::path folder;
+    ~Remover() { fs::remove_all(folder); }
+  } remover{folder};
+  const fs::path program = fs::read_symlink("/proc/self/exe");
+  Tmux tmux(folder);
+  const std::string f = folder.string();
+  const std::string script = fmt::format(
+      "ulimit -c 0; stty -a > {0}/before; {1}={0} {2} --gtest_filter=TerminalChild.* 2>/dev/null; stty -a > "
+      "{0}/after; "
+      "echo AFTERWARDS; sleep 60",
+      f, kChildVariable, program.string());
+  ASSERT_EQ(tmux.Run(fmt::format("new-session -d -x 80 -y 25 \"{}\"", script)), 0);
+  ASSERT_TRUE(tmux.WaitFor("ZEBU TERMINAL")) << tmux.Capture();
+
+  const std::string screen = tmux.Capture();
+  EXPECT_NE(screen.find("ZEBU TERMINAL ☺←[31m"), std::string::npos) << screen;
+  const std::string coloured = tmux.Capture("-e");
+  EXPECT_NE(coloured.find("44m"), std::string::npos) << coloured;  // the blue background
+  EXPECT_NE(coloured.find("5m"), std::string::npos) << coloured;   // blink
+
+  const std::string pid = ReadFile(folder / "pid");
+  // Idle, it sleeps.
+  const int64_t ticks = CpuTicks(pid);
+  std::this_thread::sleep_for(500ms);
+  EXPECT_LE(CpuTicks(pid) - ticks, 2);
+
+  tmux.Run("send-keys -t 0 a");
+  tmux.Run("send-keys -t 0 C-c");
+  for (int i = 0; i < 100 && ReadFile(folder / "keys").find("2E03") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(20ms);
+  }
+  const std::string way_out = GetParam();
+  if (way_out == "key") {
+    tmux.Run("send-keys -t 0 M-q");
+  } else {
+    std::system(fmt::format("kill -{} {}", way_out, pid).c_str());
+  }
+  ASSERT_TRUE(tmux.WaitFor("AFTERWARDS")) << tmux.Capture();
+  EXPECT_EQ(ReadFile(folder / "after"), ReadFile(folder / "before"));
+  EXPECT_EQ(tmux.Capture().find("ZEBU TERMINAL"), std::string::npos);
+  const std::string keys = ReadFile(folder / "keys");
+  EXPECT_NE(keys.find("1E61"), std::string::npos) << keys;
+  EXPECT_NE(keys.find("2E03"), std::string::npos) << keys;  // Ctrl-C is a key
+  if (way_out == "key") {
+    EXPECT_NE(keys.find("1000"), std::string::npos) << keys;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, TerminalInTmux, testing::Values("key", "TERM", "HUP", "SEGV"));
+
+}  // namespace
+}  // namespace zebu

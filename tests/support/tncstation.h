@@ -1,0 +1,103 @@
+// What a modem needs around it in a test: settings in memory, a fake terminal and clock, and serial cables
+// to simulated units.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/clock.h"
+#include "core/settingsfile.h"
+#include "core/trace.h"
+#include "station/comports.h"
+#include "station/tnc/tnc.h"
+#include "support/faketerminal.h"
+#include "support/faketimer.h"
+#include "support/fakeunitport.h"
+#include "support/memoryfiles.h"
+
+namespace zebu {
+
+class NoCards final : public IoPorts {
+ public:
+  std::optional<std::string> Claim(uint16_t /*first*/, int /*count*/) override { return "no cards in tests"; }
+  uint8_t In8(uint16_t /*port*/) override { return 0xFF; }
+  uint16_t In16(uint16_t /*port*/) override { return 0xFFFF; }
+  void Out8(uint16_t /*port*/, uint8_t /*value*/) override {}
+  void Out16(uint16_t /*port*/, uint16_t /*value*/) override {}
+  void SetCrashWrites(const std::vector<PortWrite>& /*writes*/) override {}
+};
+
+// Keeps the receive-window text.
+class TncNotices final : public Notices {
+ public:
+  std::string text;
+  void PutString(std::string_view more) override { text += more; }
+  void ShowMessage(std::string_view /*text*/) override {}
+  std::string Prompt(std::string_view /*question*/) override { return {}; }
+  BoxAnswer MessageBox4(std::string_view, std::string_view, std::string_view, std::string_view) override {
+    return BoxAnswer::Esc;
+  }
+  void IoFailed(const IoError& /*error*/) override {}
+};
+
+struct TncStation {
+  MemoryFiles memory;
+  Files files{memory};
+  TSettingsFile settings{files, "ZEBU.INI"};
+  FakeTerminal terminal;
+  // Keys are looked for at every tick of a wait, not as news: a key that nobody takes would end no wait.
+  FakeTimer timer;
+  Ui ui{terminal, timer};
+  TUtcClock clock{timer, settings};
+  Trace trace{files, clock, settings};
+  TncNotices notices;
+  UnitPorts serial_ports;
+  ComPorts com_ports{serial_ports, settings};
+  NoCards io_ports;
+
+  // [TNC1] Type and ComPort, and the unit on that port's device.
+  void Choose(std::string_view type, int com_port, SimulatedUnit* unit) {
+    settings.SetString("Type", "TNC1", type);
+    settings.SetString("ComPort", "TNC1", std::to_string(com_port));
+    if (com_port > 0) serial_ports.Plug(com_ports.Device(com_port), unit);
+  }
+  TncEnvironment Environment() {
+    return {.settings = settings,
+            .files = files,
+            .clock = clock,
+            .trace = trace,
+            .notices = notices,
+            .ui = ui,
+            .timer = timer,
+            .com_ports = com_ports,
+            .io_ports = io_ports,
+            .no_setup = true};
+  }
+  UnitPort& Port(int com_port) { return *serial_ports.Last(com_ports.Device(com_port)); }
+};
+
+// A unit that hears everything and says nothing.
+class SilentUnit final : public SimulatedUnit {
+ public:
+  void Hear(UnitPort& /*port*/, std::string_view /*bytes*/, const LineSettings& /*line*/) override {}
+};
+
+// An AEA TNC: answers "cmd:" in command mode, frames in host mode, and takes the commands that change its
+// serial settings. It hears nothing at settings other than its own.
+class AeaUnit final : public SimulatedUnit {
+ public:
+  explicit AeaUnit(LineSettings line) : line_(line), next_(line) {}
+  const LineSettings& Line() const { return line_; }
+  bool HostMode() const { return host_mode_; }
+  void Hear(UnitPort& port, std::string_view bytes, const LineSettings& line) override;
+
+ private:
+  void Command(UnitPort& port, const std::string& command);
+
+  LineSettings line_;
+  LineSettings next_;
+  bool host_mode_ = false;
+  std::string heard_;
+};
+
+}  // namespace zebu
