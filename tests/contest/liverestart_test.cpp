@@ -28,6 +28,7 @@ Exchange RandomExchange(std::mt19937& random) {
 TEST_P(LiveEqualsRestart, AfterEveryChange) {
   std::mt19937 random(2026);
   TestStation station(GetParam());
+  station.Settings().SetStrings("PROFILE", {{"CQZone", "14"}});  // for the contests that score by zones
   for (int step = 0; step < 120; ++step) {
     const std::vector<StoredQso> contacts = station.Rules().Contacts();
     const unsigned action = random() % 10;

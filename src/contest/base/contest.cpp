@@ -121,9 +121,7 @@ int TContest::LoadData() {
     TQsoRecord qso = stored.qso;
     qso.Call = call;
     qso.Contest = number_;
-    qso.SentQth = Cut(env_.settings.GetString("Qth", "PROFILE"), kQthLength);
-    if (const std::optional<int64_t> zone = ParseNumber(env_.settings.GetRaw("CqZone", "PROFILE")))
-      qso.SentZone = static_cast<uint8_t>(*zone);
+    FillOwnExchange(qso);
     scoring_key_ = stored.key;
     ScoreContact(qso);
     scoring_key_.reset();
@@ -161,6 +159,8 @@ void TContest::PrepareQso(TQsoRecord& qso) {
 
 void TContest::FillOwnExchange(TQsoRecord& qso) const {
   qso.SentQth = Cut(env_.settings.GetString("Qth", "PROFILE"), kQthLength);
+  if (const std::optional<int64_t> zone = ParseNumber(env_.settings.GetRaw("CqZone", "PROFILE")))
+    qso.SentZone = static_cast<uint8_t>(*zone);
 }
 
 bool TContest::AdviseMissing(const TQsoRecord& qso) {

@@ -149,7 +149,8 @@ class TContest {
 
  protected:
   // --- What a contest type says. ---
-  // Own exchange fields that every contact carries, also one from another station.
+  // Own exchange fields that every contact carries, also one from another station, and each contact again
+  // when the log is read at start-up: the own QTH and, where [Profile] CqZone is set, the own zone.
   virtual void FillOwnExchange(TQsoRecord& qso) const;
   // Own fields that only a contact logged here carries; one from another station keeps its sender's.
   virtual void FillLocalExchange(TQsoRecord& /*qso*/) const {}

@@ -46,11 +46,6 @@ int VkBonus(Band band) {
 TAnartsContest::TAnartsContest(const ContestEnvironment& environment)
     : TDistrictContest(environment, Contest::Anarts), columns_(Own()) {}
 
-void TAnartsContest::FillOwnExchange(TQsoRecord& qso) const {
-  TDistrictContest::FillOwnExchange(qso);
-  qso.SentZone = static_cast<uint8_t>(Env().settings.GetInt("CQZone", "Profile", 0));
-}
-
 void TAnartsContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   TDistrictContest::CallEntered(call, qso);
   const DistrictSheets sheets = Sheets();

@@ -36,7 +36,6 @@ class TAnartsContest : public TDistrictContest {
   void ShowScoreSummary() override;
 
  protected:
-  void FillOwnExchange(TQsoRecord& qso) const override;
   std::string MissingFields(const TQsoRecord& qso) const override;
   int QsoPoints(const TQsoRecord& qso) const override;
   void NoteContact(const TQsoRecord& qso) override;

@@ -49,11 +49,6 @@ std::string AreaText(const TQsoRecord& qso) {
 TVoltaContest::TVoltaContest(const ContestEnvironment& environment)
     : TDistrictContest(environment, Contest::Volta, /*with_zl=*/true) {}
 
-void TVoltaContest::FillOwnExchange(TQsoRecord& qso) const {
-  TDistrictContest::FillOwnExchange(qso);
-  qso.SentZone = static_cast<uint8_t>(Env().settings.GetInt("CQZone", "Profile", 0));
-}
-
 void TVoltaContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   TDistrictContest::CallEntered(call, qso);
   const DistrictSheets sheets = Sheets();

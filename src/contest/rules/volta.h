@@ -33,7 +33,6 @@ class TVoltaContest : public TDistrictContest {
   void ShowScoreSummary() override;
 
  protected:
-  void FillOwnExchange(TQsoRecord& qso) const override;
   bool AcceptableContact(const TQsoRecord& qso) override;
   std::string MissingFields(const TQsoRecord& qso) const override;
   int QsoPoints(const TQsoRecord& qso) const override;
