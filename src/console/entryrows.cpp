@@ -1,5 +1,9 @@
 #include "console/entryrows.h"
 
+#include <algorithm>
+#include <functional>
+#include <map>
+
 #include "core/currentband.h"
 #include "host/text.h"
 
@@ -133,10 +137,7 @@ void TRecentQsos::AddRowFields(int row) {
       continue;
     }
     if (entry.field == QsoField::Call && hooks_.call_exit) {
-      field->OnExit([this](Field& exited) {
-        hooks_.call_exit(exited);
-        return true;
-      });
+      field->OnExit([this](Field& exited) { return hooks_.call_exit(exited); });
     } else if (entry.field == QsoField::RecdQth && hooks_.exchange_exit) {
       field->OnExit([this](Field& exited) {
         hooks_.exchange_exit(exited);
@@ -200,6 +201,36 @@ void TRecentQsos::PushLogged(const StoredQso& stored) {
 void TRecentQsos::PushFromNetwork(const StoredQso& stored) {
   Shift();
   SetLogged(1, stored);
+  form_.Redraw();
+}
+
+void TRecentQsos::ReloadKeepingCorrections() {
+  constexpr auto kCount = static_cast<size_t>(kRows);
+  std::map<RecordNumber, TQsoRecord> corrections;
+  for (size_t row = 1; row < kCount; ++row) {
+    if (saved_[row] && rows_[row] != saved_[row]->qso) corrections[saved_[row]->number] = rows_[row];
+  }
+  // The contacts that have a correction waiting, and the newest others; newest first, in the log's order.
+  const std::vector<StoredQso> contacts = contest_.Contacts();
+  std::vector<size_t> shown;
+  for (size_t i = 0; i < contacts.size(); ++i) {
+    if (corrections.contains(contacts[i].number)) shown.push_back(i);
+  }
+  for (size_t i = contacts.size(); i-- > 0 && shown.size() < kCount - 1;) {
+    if (!corrections.contains(contacts[i].number)) shown.push_back(i);
+  }
+  std::ranges::sort(shown, std::greater<>());
+  for (size_t row = 1; row < kCount; ++row) {
+    if (row > shown.size()) {
+      rows_[row] = TQsoRecord{};
+      saved_[row].reset();
+      continue;
+    }
+    const StoredQso& stored = contacts[shown[row - 1]];
+    SetLogged(static_cast<int>(row), stored);
+    if (const auto correction = corrections.find(stored.number); correction != corrections.end())
+      rows_[row] = correction->second;
+  }
   form_.Redraw();
 }
 

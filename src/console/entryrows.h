@@ -15,9 +15,10 @@ class TRecentQsos {
  public:
   static constexpr int kRows = 5;
 
-  // The hooks of row 0's call and exchange fields, called when the operator leaves them.
+  // The hooks of row 0's call and exchange fields, called when the operator leaves them. The call hook
+  // gives false to keep the cursor in the call field.
   struct Hooks {
-    std::function<void(Field&)> call_exit;
+    std::function<bool(Field&)> call_exit;
     std::function<void(Field&)> exchange_exit;
   };
 
@@ -35,6 +36,9 @@ class TRecentQsos {
   // A contact just stored here, or one from another station, which leaves row 0 as it is.
   void PushLogged(const StoredQso& stored);
   void PushFromNetwork(const StoredQso& stored);
+  // Rows 1 to 4 afresh from the log, which another station has changed; a correction that waits in a row
+  // stays there, over the contact that the row showed, for as long as that contact is in the log.
+  void ReloadKeepingCorrections();
   // Commits the corrections made in rows 1 to 4.
   void EditCheck();
   // Which row the cursor is in: 0 for the contact being typed.

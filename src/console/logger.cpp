@@ -3,6 +3,10 @@
 #include <fmt/core.h>
 
 #include "console/callpicks.h"
+#include "console/editqso.h"
+#include "console/keyhelp.h"
+#include "console/notes.h"
+#include "console/stationdialogs.h"
 #include "console/worksheet.h"
 #include "contest/base/factory.h"
 #include "contest/base/fkeys.h"
@@ -16,6 +20,7 @@
 #include "core/product.h"
 #include "host/text.h"
 #include "station/tnc/factory.h"
+#include "tui/picklist.h"
 
 namespace zebu {
 namespace {
@@ -36,7 +41,20 @@ void BeginLoggerSession(Runtime& runtime) {
 CommandLine Logger::ReadCommandLine(Runtime& runtime, TAttrSet& screen_attrs, const Arguments& arguments) {
   runtime.ui.SetColours(screen_attrs.Colours());
   ClampAutoCr(runtime.settings, runtime.ui.ScreenSize().columns);
-  return ParseCommandLine(runtime, arguments, [] { return std::string(); });
+  return ParseCommandLine(runtime, arguments, [&runtime, &screen_attrs] {
+    // The logs of the station folder, below the question, from row 3 to the bottom.
+    const Palette& colours = screen_attrs.Colours();
+    return PickFile(runtime.ui, runtime.files, WaitForKeys(runtime.ui),
+                    {.place =
+                         [](Size screen) {
+                           return Rect{1, 3, 40, screen.rows};
+                         },
+                     .title = "Work sheets",
+                     .colours = PickColours{colours.window, colours.frame, colours.header, colours.highlight,
+                                            colours.highlight}},
+                    ".", "*.BIN")
+        .value_or("");
+  });
 }
 
 Logger::Logger(Runtime& runtime, const Arguments& arguments)
@@ -56,8 +74,12 @@ Logger::Logger(Runtime& runtime, const Arguments& arguments)
 
 Logger::~Logger() {
   if (RecentQsos) RecentQsos->EditCheck();
+  backups_.reset();
   RecentQsos.reset();
   TncDevice.reset();
+  ClusterTerminal.reset();
+  StationNet.reset();
+  RadioDevice.reset();
   CurrentContest.reset();
   ScreenAttrs.Save();
   runtime_.trace.TraceLine("---------- Session Ends ----------");
@@ -94,7 +116,7 @@ void Logger::StartUp() {
   }
   RecentQsos = std::make_unique<TRecentQsos>(
       ui_, main_screen_.EntryArea(), key_map_, *CurrentContest, Settings,
-      TRecentQsos::Hooks{.call_exit = [this](Field& field) { CallFieldExit(field); },
+      TRecentQsos::Hooks{.call_exit = [this](Field& field) { return CallFieldExit(field); },
                          .exchange_exit = [this](Field& field) { ExchangeFieldExit(field); }});
   RecentQsos->EntryForm().SetKeyHook([this] { return IdlePoll(); });
   CreateOperatingAids();
@@ -105,6 +127,10 @@ void Logger::StartUp() {
   const int loaded = CurrentContest->LoadData();
   RxWin.PutString(fmt::format("\r{} QSOs loaded.", loaded));
   RecentQsos->LoadLast();
+  backups_ = std::make_unique<LogBackups>(ui_, runtime_.files, Settings, runtime_.trace, notices_,
+                                          CurrentContest->Log(), log_name);
+  word_capture_ = std::make_unique<WordCapture>(ContestNumber, Settings, runtime_.trace);
+  CreateStation();
   SetMyInformation(ui_, Settings);
 
   runtime_.trace.TraceLine(fmt::format("Exact Version: {}", kVersionText));
@@ -125,7 +151,8 @@ void Logger::ShowWorkSheet() {
       WorkSheet(ui_, Settings, ContestNumber, work_sheet_done_ || CurrentContest != nullptr,
                 command_line_.log_base_name);
   if (result == WorkSheetResult::Cancelled) {
-    if (!work_sheet_done_) throw ProgramExit(kExitOk, fmt::format("{}\n<esc> pressed", BannerText()));
+    // Esc ends the program only at the start; once the contest runs, it cancels the changes.
+    if (!CurrentContest) throw ProgramExit(kExitOk, fmt::format("{}\n<esc> pressed", BannerText()));
     MsgWin.Show("<esc> Pressed, changes cancelled");
     return;
   }
@@ -150,7 +177,7 @@ void Logger::CreateOperatingAids() {
                        .dupes = &CurrentContest->Dupes(),
                        .last_qso = [this] { return LastQso; },
                        .qso_count = [this] { return CurrentContest->QsoCount(); },
-                       .serial_taken = [](Band, int) {}});
+                       .serial_taken = [this](Band band, int serial) { SerialTaken(band, serial); }});
   CallQueue = std::make_unique<TCallQueue>(
       ui_, *contest_link_, row0, [this](Command command) { SendBuffer(static_cast<int>(command)); });
   catcher_ = std::make_unique<TCallCatcher>(
@@ -178,6 +205,8 @@ void Logger::CreateDevice() {
                          .io_ports = runtime_.host.io_ports,
                          .no_setup = command_line_.no_work_sheet});
   RxWin.SetDevice(TncDevice.get());
+  main_screen_.MakeDeviceArea(TncDevice->HasTuningDisplay());
+  TncDevice->DrawDisplayLabels(main_screen_.DeviceArea());
 }
 
 void Logger::SetOwnCall() {
@@ -207,8 +236,9 @@ void Logger::BuildKeyMap() {
 
 void Logger::Run() {
   Form& form = RecentQsos->EntryForm();
-  const bool space_tab = Settings.GetBool("SpaceTab", "PROFILE", false);
   while (!ExitRequested) {
+    // The menu can switch it.
+    const bool space_tab = Settings.GetBool("SpaceTab", "PROFILE", false);
     Editing = true;
     if (space_tab) key_map_.Bind(EditCommand::NextField, keys::Space);
     const int command = form.Run();
@@ -233,13 +263,16 @@ KeyEvent Logger::IdlePoll() {
       return {*key, IsClick(*key) ? ui_.ClickedAt() : Point{}};
     }
     ClockTick();
+    const bool more = PollStation();
     if (!TncDevice->Transmitting()) {
       BandPoll();
+      backups_->AutoSaveCheck(TncDevice->Transmitting(), UtcClock.Local());
       AutoCq->Tick(RecentQsos->Row0());
+      if (TncDevice->HasTuningDisplay()) TncDevice->DrawTuningDisplay(main_screen_.DeviceArea());
       MsgWin.Age();
     }
     ReceiveOne();
-    ui_.Idle(NextDeadline());
+    if (!more) ui_.Idle(NextDeadline());
   }
 }
 
@@ -256,8 +289,8 @@ void Logger::ClockTick() {
 
 void Logger::BandPoll() {
   if (ui_.Now() < band_due_) return;
-  band_due_ = ui_.Now() + kClockPeriod;
-  const Band band = CurrentBandIndex(Settings);
+  band_due_ = ui_.Now() + (RadioDevice ? Duration(RadioDevice->PollTicks()) : Duration(kClockPeriod));
+  const Band band = RadioDevice ? RadioDevice->GetBand() : CurrentBandIndex(Settings);
   if (RecentQsos->Row0().Band != band) {
     RecentQsos->Row0().Band = band;
     RecentQsos->Redraw();
@@ -295,11 +328,8 @@ void Logger::DoCommand(Command command) {
     case Command::ExitToo: ExitRequested = MsgWin.Confirm("Exit to DOS (Y/N) ?"); break;
     case Command::WorkSheet: ShowWorkSheet(); break;
     case Command::SetMyInformation: SetMyInformation(ui_, Settings); break;
-    case Command::LogQso: LogRow0(); break;
-    case Command::ConfirmAndLog:
-      SendBuffer(48);
-      LogRow0();
-      break;
+    case Command::LogQso: LogBusy(false); break;
+    case Command::ConfirmAndLog: LogBusy(true); break;
     case Command::CallAndExchange: CallAndExchange(); break;
     case Command::TakeCaughtCall: catcher_->TakeCaughtCall(catcher_->LastCaughtCall()); break;
     case Command::QueueUp: CallQueue->Step(true); break;
@@ -307,7 +337,9 @@ void Logger::DoCommand(Command command) {
     case Command::ShowQueue: CallQueue->Show(); break;
     case Command::BandUp:
     case Command::BandDown:
-      BandStep(command == Command::BandUp, RecentQsos->Row0(), Settings, {});
+      BandStep(command == Command::BandUp, RecentQsos->Row0(), Settings, [this](Band band) {
+        if (RadioDevice) RadioDevice->SetFrequency(RadioDevice->BandHz(band));
+      });
       band_due_ = ui_.Now();
       break;
     case Command::SimilarCalls:
@@ -331,12 +363,21 @@ void Logger::DoCommand(Command command) {
     case Command::TogglePolarity: TncDevice->ToggleNormal(); break;
     case Command::TncSetup: TncDevice->Configure(); break;
     case Command::ScoreSummary: CurrentContest->ShowScoreSummary(); break;
+    case Command::KeyHelp: KeyHelp(ui_, PlainKeys(), ContestNumber); break;
+    case Command::AddNote: AddNote(); break;
+    case Command::EditQso: EditQso(); break;
+    case Command::LeftClick:
+    case Command::RightClick:
+      MouseCommand(command == Command::LeftClick ? keys::LeftClick : keys::RightClick,
+                   RecentQsos->EntryForm().ClickedAt());
+      break;
+    case Command::Menu: MenuCommand(); break;
     case Command::EditFunctionKeys: {
       FunctionKeyTexts texts = LoadFunctionKeys(Settings);
       EditFunctionKeys(ui_, key_map_, Settings, texts);
       break;
     }
-    default: break;
+    default: StationCommand(command); break;
   }
 }
 
@@ -376,12 +417,21 @@ void Logger::TakeCall(std::optional<std::string> call) {
   RecentQsos->Redraw();
 }
 
-void Logger::CallFieldExit(Field& field) {
-  if (RecentQsos->CurrentRow() != 0) return;
+bool Logger::CallFieldExit(Field& field) {
+  if (RecentQsos->CurrentRow() != 0) return true;
   AutoCq->Stop();
-  const std::string text = Cut(Trim(field.Text()), kCallLength);
-  if (text.empty()) return;
+  std::string text = field.Text();
   TQsoRecord& row0 = RecentQsos->Row0();
+  if (DoCallCommand(text, Settings, Keywords())) {
+    field.SetText("");
+    row0.Call.clear();
+    RecentQsos->Redraw();
+    return false;
+  }
+  text = Cut(Trim(text), kCallLength);
+  const bool clicked = !ClickedCall.empty() && text == ClickedCall;
+  ClickedCall.clear();
+  if (text.empty() || clicked) return true;
   row0.Call = text;
   if (Settings.GetBool("PutMsgs", "Profile", true) && CurrentContest->Dupes().WorkedOnBand(text, row0.Band))
     RxWin.PutString("\x07\x19-DUPE \x1A");
@@ -390,6 +440,20 @@ void Logger::CallFieldExit(Field& field) {
   RecentQsos->Redraw();
   CurrentContest->TopWin().Show(row0.Call);
   CurrentContest->BotWin().Show(row0.Call, row0.RecdQth);
+  return true;
+}
+
+void Logger::EditQso() {
+  const Band band = RecentQsos->Row0().Band;
+  EditQsoScreen(ui_, key_map_, PlainKeys(), *CurrentContest).Run();
+  RecentQsos->LoadLast();
+  RecentQsos->Row0().Band = band;
+  RecentQsos->Redraw();
+}
+
+void Logger::AddNote() {
+  zebu::AddNote(MsgWin, runtime_.files, UtcClock, runtime_.trace, command_line_.log_base_name + ".NOT",
+                RecentQsos->Row0().Band);
 }
 
 void Logger::ExchangeFieldExit(Field& field) {
@@ -412,6 +476,7 @@ void Logger::DrawKeyBar() {
 }
 
 void Logger::Stored(const StoredQso& stored, bool from_network) {
+  StationStored(stored, from_network);
   if (from_network) {
     RecentQsos->PushFromNetwork(stored);
     return;
@@ -423,11 +488,5 @@ void Logger::Stored(const StoredQso& stored, bool from_network) {
   sender_->ClearTimeStamp();
   RecentQsos->EntryForm().SetCurrentField(kCallField);
 }
-
-void Logger::Changed(const StoredQso& /*before*/, const StoredQso& /*after*/) {}
-
-void Logger::Deleted(const StoredQso& /*stored*/) {}
-
-void Logger::SerialTaken(Band /*band*/, int /*serial*/) {}
 
 }  // namespace zebu

@@ -6,21 +6,29 @@
 #include <optional>
 
 #include "console/autocq.h"
+#include "console/backups.h"
 #include "console/callcatcher.h"
 #include "console/callqueue.h"
 #include "console/commandline.h"
 #include "console/commands.h"
 #include "console/contestlink.h"
 #include "console/entryrows.h"
+#include "console/keywords.h"
 #include "console/loggernotices.h"
 #include "console/macros.h"
+#include "console/mainmenu.h"
 #include "console/mainscreen.h"
 #include "console/msgwin.h"
 #include "console/rxwin.h"
+#include "console/stationlink.h"
+#include "console/wordcapture.h"
 #include "contest/base/contest.h"
 #include "core/colours.h"
 #include "core/runtime.h"
+#include "station/cluster/clusterterminal.h"
 #include "station/comports.h"
+#include "station/network/network.h"
+#include "station/radio/radio.h"
 #include "station/tnc/tnc.h"
 #include "tui/keytable.h"
 
@@ -49,6 +57,13 @@ class Logger : private ContestEvents {
   void TakeCall(std::optional<std::string> call);
   void SetOwnCall();
   void BuildKeyMap();
+  // The radio, the station network and the cluster terminal, each when ZEBU.INI names one.
+  void CreateStation();
+  // The network and the cluster's turn in the idle poll; true when more may be waiting.
+  bool PollStation();
+  void StationCommand(Command command);
+  void LogBusy(bool confirm);
+  void StationStored(const StoredQso& stored, bool from_network);
 
   // The idle poll: what goes on while the operator types.
   KeyEvent IdlePoll();
@@ -61,7 +76,16 @@ class Logger : private ContestEvents {
   void ShowWorkSheet();
   void LogRow0();
   void WipeQso();
-  void CallFieldExit(Field& field);
+  // False when a keyword was carried out: the cursor stays in the emptied call field.
+  bool CallFieldExit(Field& field);
+  void EditQso();
+  void AddNote();
+  KeywordActions Keywords();
+  MenuObjects AvailableObjects() const;
+  void MenuCommand();
+  void MouseCommand(KeyWord button, Point at);
+  void CaptureWord(KeyWord button, Point at);
+  KeyHook PlainKeys() { return WaitForKeys(ui_); }
   void ExchangeFieldExit(Field& field);
   void DrawKeyBar();
 
@@ -70,7 +94,7 @@ class Logger : private ContestEvents {
   void Changed(const StoredQso& before, const StoredQso& after) override;
   void Deleted(const StoredQso& stored) override;
   void SerialTaken(Band band, int serial) override;
-  std::optional<Band> RadioBand() override { return std::nullopt; }
+  std::optional<Band> RadioBand() override;
   bool TimeStamped() const override { return sender_ && sender_->TimeStamped(); }
 
   Runtime& runtime_;
@@ -96,11 +120,19 @@ class Logger : private ContestEvents {
   std::unique_ptr<TCallQueue> CallQueue;
   std::unique_ptr<TCallCatcher> catcher_;
   std::unique_ptr<TAutoCq> AutoCq;
+  std::unique_ptr<LogBackups> backups_;
+  std::unique_ptr<WordCapture> word_capture_;
+  std::unique_ptr<TStationLink> station_link_;
+  std::unique_ptr<Radio> RadioDevice;
+  std::unique_ptr<TNetWork> StationNet;
+  std::unique_ptr<TClusterTerminal> ClusterTerminal;
 
   bool ExitRequested = false;
   bool Editing = false;
   bool work_sheet_done_ = false;
   TQsoRecord LastQso;
+  // The call taken by the last click, which leaving the call field does not look up again.
+  std::string ClickedCall;
   std::string OwnContinent = "NA";
   std::string OwnPrefix = "W";
   int OwnCallArea = 1;

@@ -1,6 +1,7 @@
 #include "console/msgwin.h"
 
 #include "host/text.h"
+#include "tui/lineeditor.h"
 
 namespace zebu {
 namespace {
@@ -37,32 +38,20 @@ void TMsgWin::Age() {
 
 bool TMsgWin::Confirm(std::string_view question) {
   Clear();
-  win_.Write(1, 1, question, attr_);
-  win_.SetCursor(win_.ToScreen(1, static_cast<int>(question.size()) + 2));
-  const KeyWord key = ui_.WaitKey();
-  win_.SetCursor(std::nullopt);
+  const bool yes = AskYesNo(win_, WaitForKeys(ui_), {1, 1}, question, attr_);
   Clear();
-  return Upper(CharOf(key)) == 'Y';
+  return yes;
 }
 
 std::string TMsgWin::Prompt(std::string_view prompt, std::string_view default_answer) {
-  std::string answer = Cut(default_answer, kLongestAnswer);
-  const int field = static_cast<int>(prompt.size()) + 1;
-  for (;;) {
-    Clear();
-    win_.Write(1, 1, prompt, attr_);
-    win_.Write(1, field, answer, attr_);
-    win_.SetCursor(win_.ToScreen(1, field + static_cast<int>(answer.size())));
-    const KeyWord key = ui_.WaitKey();
-    if (key == keys::Enter || key == keys::Esc) {
-      win_.SetCursor(std::nullopt);
-      Clear();
-      return key == keys::Esc ? std::string() : answer;
-    }
-    if (key == keys::Backspace && !answer.empty()) answer.pop_back();
-    const char ch = CharOf(key);
-    if (!IsControl(ch) && answer.size() < kLongestAnswer) answer += ch;
-  }
+  Clear();
+  const std::optional<std::string> answer = ReadLine(ui_, win_, WaitForKeys(ui_),
+                                                     {.prompt = std::string(prompt),
+                                                      .width = static_cast<int>(kLongestAnswer),
+                                                      .text = Cut(default_answer, kLongestAnswer),
+                                                      .colours = {attr_, attr_, attr_}});
+  Clear();
+  return answer.value_or("");
 }
 
 }  // namespace zebu

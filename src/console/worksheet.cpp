@@ -9,6 +9,7 @@
 #include "station/comports.h"
 #include "station/tnc/factory.h"
 #include "tui/form.h"
+#include "tui/hints.h"
 #include "tui/window.h"
 
 namespace zebu {
@@ -33,10 +34,6 @@ std::vector<std::string> NamesOf(const Names& names) {
   std::vector<std::string> result;
   for (const auto& name : names) result.emplace_back(name);
   return result;
-}
-
-void ShowCtrlEnterHint(Window& window, int row, int column) {
-  window.WriteAt({row, column}, "Ctrl-Enter to continue");
 }
 
 // Runs a form until Ctrl-Enter or Esc; true for Ctrl-Enter.
@@ -106,7 +103,7 @@ WorkSheetResult WorkSheet(Ui& ui, TSettingsFile& settings, Contest& contest, boo
   form.AddText(16 - kTop, 18 - kLeft, std::string(40, 'X'), file_name).Protect();
   form.AddPrompt(19 - kTop, 52 - kLeft, std::string("Tnc:") + kChoiceMark);
   form.AddChoice(19 - kTop, 61 - kLeft, 10, ChoiceOf(kind, NamesOf(TncKindNames())));
-  ShowCtrlEnterHint(window, 21, 4);
+  ShowCtrlEnterHint(window, {21, 4});
 
   if (!RunToEnd(form)) return WorkSheetResult::Cancelled;
   contest = static_cast<Contest>(contest_index);
@@ -211,7 +208,7 @@ void SerialPortForm(Ui& ui, TSettingsFile& settings) {
       "Handshake [XXXXXX]  use the space bar to specify the handshaking technique"};
   for (size_t i = 0; i < kHelp.size(); ++i) window.Write(13 + static_cast<int>(i), 3, kHelp[i], highlight);
   window.Write(21, 3, "* * Please mark your mouse port as NOT AVAILABLE! * *", highlight);
-  ShowCtrlEnterHint(window, 25, 4);
+  ShowCtrlEnterHint(window, {25, 4});
   if (!RunToEnd(form)) return;
 
   for (int n = 1; n <= ComPorts::kCount; ++n) {
@@ -224,6 +221,29 @@ void SerialPortForm(Ui& ui, TSettingsFile& settings) {
                          {"StopBits", std::to_string(port.stop_bits)},
                          {"HandShake", std::string(kHandshakeNames[static_cast<size_t>(port.handshake)])}});
   }
+}
+
+void EditSerialNumbers(Ui& ui, TSerialNumbers& serials) {
+  PerBand<uint16_t> bands;
+  for (Band band : kBands) bands[band] = serials.BandCount(band);
+  uint16_t total = serials.Total();
+
+  Window window(ui, {3, 3, 26, 13}, {"Serial Numbers"});
+  KeyTable keys = KeyTable::Editing();
+  Form form(ui, window, keys, WaitForKeys(ui));
+  form.SetColours(ColoursOf(ui));
+  // The places below are the screen's; the window's inside starts at row 4, column 4.
+  constexpr int kTop = 3, kLeft = 3;
+  int row = 5;
+  for (Band band : kBands) {
+    form.AddPrompt(row - kTop, 6 - kLeft, std::string(kBandNames[band]) + " M");
+    form.AddNumber(row - kTop, 12 - kLeft, "9999", bands[band], 0, 9999);
+    ++row;
+  }
+  form.AddPrompt(11 - kTop, 6 - kLeft, "ALL");
+  form.AddNumber(11 - kTop, 12 - kLeft, "9999", total, 0, 9999);
+  ShowCtrlEnterHint(window, {13, 4});
+  if (RunToEnd(form)) serials.Set(bands, total);
 }
 
 }  // namespace zebu

@@ -1,6 +1,7 @@
 // The set-up forms: the work sheet, the own information and the serial ports.
 #pragma once
 
+#include "contest/base/serialnumbers.h"
 #include "core/log/qsorecord.h"
 #include "core/settingsfile.h"
 #include "tui/ui.h"
@@ -18,5 +19,8 @@ WorkSheetResult WorkSheet(Ui& ui, TSettingsFile& settings, Contest& contest, boo
 void SetMyInformation(Ui& ui, TSettingsFile& settings);
 
 void SerialPortForm(Ui& ui, TSettingsFile& settings);
+
+// The "Serial Numbers" form: the counter of each band and the total, kept as they were on Esc.
+void EditSerialNumbers(Ui& ui, TSerialNumbers& serials);
 
 }  // namespace zebu

@@ -431,8 +431,9 @@ void Form::Type(char ch) {
     }
     default: break;
   }
-  // The first key typed into a number replaces what it held.
-  if (fresh_ && IsNumeric(field.kind_)) {
+  // The first key typed into a field that was just entered, with the cursor at its start, replaces what it
+  // held: a fast typist corrects a pre-filled exchange by typing it.
+  if (fresh_ && (IsNumeric(field.kind_) || (field.kind_ == FieldKind::Text && position_ == 0))) {
     field.text_ = field.Blank();
     position_ = 0;
     while (position_ < field.text_.size() && !field.Editable(position_)) ++position_;

@@ -11,6 +11,7 @@
 #include "contest/windows/scorewin.h"
 #include "contest/windows/topwin.h"
 #include "core/failures.h"
+#include "core/log/entryline.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -67,6 +68,10 @@ void TContest::LoadCountries(CountryFiles files) {
 std::optional<TCountryRec> TContest::CountryOf(const TQsoRecord& qso) {
   if (country_->Lookup(qso) == kUnknownCountry) return std::nullopt;
   return country_->Current();
+}
+
+std::string TContest::EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const {
+  return EntryFileLineHead(qso, own_call);
 }
 
 void TContest::WalkBack(const std::function<bool(const TQsoRecord&)>& visit) const {

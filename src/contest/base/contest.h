@@ -27,6 +27,7 @@
 #include "core/settingsfile.h"
 #include "core/trace.h"
 #include "host/host.h"
+#include "tui/form.h"
 #include "tui/ui.h"
 
 namespace zebu {
@@ -108,6 +109,11 @@ class TContest {
   virtual std::string MultFlagText(const TQsoRecord& qso) const = 0;
   virtual EntryLayout EntryLines() const = 0;
   virtual MultiplierView DescribeMultiplier(const TQsoRecord& qso);
+  // The contact's line in the contest-entry file, after "QSO: ", for the entrant `own_call`. This gives the
+  // common head; a contest that sponsors take the file for adds its exchange.
+  virtual std::string EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const;
+  // Adds the contest's own fields of the Edit QSO screen to its form, from row 16 down, bound to `qso`.
+  virtual void EditQsoFields(Form& /*form*/, TQsoRecord& /*qso*/) {}
 
   // --- Reports: the contest says its columns and band table; the writers are shared. ---
   virtual const LogColumns& Columns() const = 0;

@@ -60,6 +60,8 @@ struct MultListKind {
 class TMultList {
  public:
   explicit TMultList(const MultListKind& kind);
+  // A list is also held by the owner of one of its members, as the word capture holds the province list.
+  virtual ~TMultList() = default;
 
   const MultListKind& Kind() const { return kind_; }
   int First() const { return marks_.First(); }

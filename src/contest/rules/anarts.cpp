@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
 #include "contest/mults/zonepairs.h"
 #include "host/text.h"
@@ -35,6 +36,11 @@ bool IsAreaCountry(std::string_view prefix) {
 CountColumns TableColumns(const TCounters& counts) {
   return {&counts.Qsos, &counts.Points, &counts.Districts, &counts.Countries, &counts.Continents};
 }
+
+constexpr EditRow kEditRows[] = {{"CQ Zone", EditKind::Zone},
+                                 {"Rec'd Time", EditKind::ReceivedTime},
+                                 {"Sent Time", EditKind::SentTime},
+                                 {"Comments", EditKind::Comments}};
 
 }  // namespace
 
@@ -157,6 +163,8 @@ void TAnartsContest::ShowScoreSummary() {
   lines.push_back(RatioLine(Score(), Counts().Qsos.Total(), Counts().Countries.Total()));
   ShowScoreWindow("ANARTS Score Summary", lines);
 }
+
+void TAnartsContest::EditQsoFields(Form& form, TQsoRecord& qso) { AddEditRows(form, qso, kEditRows); }
 
 // --- The listing. ---
 

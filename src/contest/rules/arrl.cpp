@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/log/entryline.h"
 #include "host/text.h"
 #include "tui/window.h"
 
@@ -153,6 +154,25 @@ void TArrlRoundupContest::ShowScoreSummary() {
   for (size_t i = 0; i < lines.size(); ++i) window.Write(static_cast<int>(i) + 1, 1, lines[i]);
   window.WriteAt({12, window.Bounds().left + 14}, "Press Any Key to continue");
   ui.WaitKey();
+}
+
+// Each side's exchange is its QTH, or for a station outside the US and Canada its serial number.
+std::string TArrlRoundupContest::EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const {
+  auto exchange = [](std::string_view qth, uint16_t serial) {
+    return EntryColumn(Trim(qth).empty() ? std::to_string(serial) : std::string(qth), 7);
+  };
+  return TContest::EntryFileLine(qso, own_call) + EntryRst(qso.SentRs) +
+         exchange(qso.SentQth, qso.SentSerial) + EntryColumn(qso.Call, 13) + " " + EntryRst(qso.RecdRs) +
+         exchange(qso.RecdQth, qso.RecdSerial);
+}
+
+void TArrlRoundupContest::EditQsoFields(Form& form, TQsoRecord& qso) {
+  form.AddPrompt(16, 3, "State/Prov");
+  form.AddText(16, 15, "!!!", qso.RecdQth);
+  form.AddPrompt(17, 3, "Rec'd Ser#");
+  form.AddNumber(17, 15, "9999", qso.RecdSerial, 0, 9999);
+  form.AddPrompt(18, 3, "Comments");
+  form.AddText(18, 15, std::string(kCommentsLength, 'X'), qso.Comments);
 }
 
 }  // namespace zebu

@@ -4,7 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
+#include "core/log/entryline.h"
 #include "host/text.h"
 #include "tui/dates.h"
 
@@ -42,6 +44,12 @@ constexpr size_t kPageContinents = 0, kPageCountries = 1, kPageAreas = 2, kPageP
 CountColumns TableColumns(const TCounters& counts) {
   return {&counts.Qsos, &counts.Points, &counts.Districts, &counts.Countries, &counts.Continents};
 }
+
+constexpr EditRow kEditRows[] = {{"Rec'd Ser#", EditKind::Serial},
+                                 {"Sent Time", EditKind::SentTime},
+                                 {"Rec'd Time", EditKind::ReceivedTime},
+                                 {"Comments", EditKind::Comments}};
+constexpr EditRow kSprintEditRows[] = {{"Rec'd Ser#", EditKind::Serial}, {"Comments", EditKind::Comments}};
 
 }  // namespace
 
@@ -173,6 +181,26 @@ void TBartgContest::ShowScoreSummary() {
   lines.push_back(RatioLine(Score(), counts.Qsos.Total(),
                             counts.Countries.Total() + counts.Districts.Total() + counts.Continents.Total()));
   ShowScoreWindow(ScoreSummaryTitle(), lines);
+}
+
+void TBartgContest::EditQsoFields(Form& form, TQsoRecord& qso) {
+  if (CountsOnce()) {
+    AddEditRows(form, qso, kSprintEditRows);
+  } else {
+    AddEditRows(form, qso, kEditRows);
+  }
+}
+
+std::string TBartgContest::EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const {
+  const std::string head = TDistrictContest::EntryFileLine(qso, own_call);
+  if (CountsOnce()) {
+    return head +
+           fmt::format("    {:04} {}{:04}", qso.SentSerial, PadRight(Cut(qso.Call, 18), 18), qso.RecdSerial);
+  }
+  // The own call takes 11 columns here, without the blank after it.
+  return head.substr(0, head.size() - 3) + EntryRst(qso.SentRs) + fmt::format("{:04}", qso.SentSerial) +
+         FormatTime(" hhmm ", qso.SentTime) + PadRight(Cut(qso.Call, 10), 10) + " " + EntryRst(qso.RecdRs) +
+         fmt::format("{:04}", qso.RecdSerial) + FormatTime(" hhmm", TimeOfDay(qso.RecdExtra));
 }
 
 // --- The listing. ---

@@ -28,6 +28,8 @@ class TBartgContest : public TDistrictContest {
   void AnnounceMults(const TQsoRecord& qso) override;
   std::string MultFlagText(const TQsoRecord& qso) const override;
   EntryLayout EntryLines() const override;
+  void EditQsoFields(Form& form, TQsoRecord& qso) override;
+  std::string EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const override;
 
   const LogColumns& Columns() const override { return columns_; }
   std::vector<std::string> SummaryBandTable() const override;

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
 #include "host/text.h"
 #include "tui/dates.h"
@@ -28,6 +29,8 @@ constexpr size_t kPageContacts = 0, kPageMults = 1, kPagePoints = 2;
 CountColumns TableColumns(const TCounters& counts) {
   return {&counts.Qsos, &counts.Points, &counts.Districts, &counts.Countries};
 }
+
+constexpr EditRow kEditRows[] = {{"Op Age", EditKind::Age}, {"Comments", EditKind::Comments}};
 
 }  // namespace
 
@@ -105,6 +108,8 @@ void TJartsContest::ShowScoreSummary() {
   lines.push_back(RatioLine(Score(), Counts().Qsos.Total(), Counts().Countries.Total()));
   ShowScoreWindow("JARTS Score Summary", lines);
 }
+
+void TJartsContest::EditQsoFields(Form& form, TQsoRecord& qso) { AddEditRows(form, qso, kEditRows); }
 
 // --- The listing. ---
 

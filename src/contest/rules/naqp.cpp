@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
 #include "host/text.h"
 #include "tui/dates.h"
@@ -33,6 +34,8 @@ constexpr size_t kContacts = 0, kQthMarks = 1, kCountryMarks = 2;
 CountColumns TableColumns(const TCounters& counts) {
   return {&counts.Qsos, &counts.Points, &counts.Qths, &counts.Countries};
 }
+
+constexpr EditRow kEditRows[] = {{"State/Prov", EditKind::Code}, {"Op Name", EditKind::OpName}};
 
 }  // namespace
 
@@ -147,6 +150,17 @@ void TNaqpContest::ShowScoreSummary() {
   const TCounters& counts = Counts();
   lines.push_back(RatioLine(Score(), counts.Qsos.Total(), counts.Countries.Total() + counts.Qths.Total()));
   ShowScoreWindow("NAQP Score Summary", lines);
+}
+
+void TNaqpContest::EditQsoFields(Form& form, TQsoRecord& qso) { AddEditRows(form, qso, kEditRows); }
+
+std::string TNaqpContest::EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const {
+  const auto pad = [](std::string_view text, size_t width) { return PadRight(Cut(text, width), width); };
+  const std::string head = TContest::EntryFileLine(qso, own_call);
+  // The own call takes 11 columns here, without the blank after it.
+  return head.substr(0, head.size() - 3) +
+         pad(Env().settings.GetString("NAQPNAME", "Profile", "YOUR-NAME"), 11) + pad(qso.SentQth, 3) + " " +
+         pad(qso.Call, 10) + " " + pad(qso.Comments, 10) + " " + pad(qso.RecdQth, 3);
 }
 
 // --- The listing. ---

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
 #include "host/text.h"
 #include "tui/dates.h"
@@ -29,6 +30,8 @@ constexpr size_t kPageCountries = 0, kPageAreas = 1, kPagePoints = 2;
 CountColumns TableColumns(const TCounters& counts) {
   return {&counts.Qsos, &counts.Points, &counts.Districts, &counts.Countries};
 }
+
+constexpr EditRow kEditRows[] = {{"Rec'd Ser#", EditKind::Serial}, {"Comments", EditKind::Comments}};
 
 }  // namespace
 
@@ -98,6 +101,8 @@ void TSartgContest::ShowScoreSummary() {
       RatioLine(Score(), counts.Qsos.Total(), counts.Countries.Total() + counts.Districts.Total()));
   ShowScoreWindow(ScoreSummaryTitle(), lines);
 }
+
+void TSartgContest::EditQsoFields(Form& form, TQsoRecord& qso) { AddEditRows(form, qso, kEditRows); }
 
 // --- The listing. ---
 

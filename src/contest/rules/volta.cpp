@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "contest/base/advisor.h"
+#include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
 #include "contest/mults/countrysheet.h"
 #include "contest/mults/zonepairs.h"
@@ -43,6 +44,9 @@ std::string AreaText(const TQsoRecord& qso) {
   const int area = DistrictOf(qso.Call, [](std::string_view call) { return CCountry::ReduceCall(call); });
   return Trim(qso.Country) + (area <= 9 ? std::to_string(area) : std::string());
 }
+
+constexpr EditRow kEditRows[] = {
+    {"CQ Zone", EditKind::Zone}, {"Rec'd Ser#", EditKind::Serial}, {"Comments", EditKind::Comments}};
 
 }  // namespace
 
@@ -158,6 +162,8 @@ void TVoltaContest::ShowScoreSummary() {
   lines.push_back(RatioLine(Score(), Counts().Qsos.Total(), Counts().Countries.Total()));
   ShowScoreWindow("VOLTA Score Summary", lines);
 }
+
+void TVoltaContest::EditQsoFields(Form& form, TQsoRecord& qso) { AddEditRows(form, qso, kEditRows); }
 
 // --- The listing. ---
 

@@ -4,7 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
+#include "core/log/entryline.h"
 #include "host/text.h"
 #include "tui/dates.h"
 
@@ -36,6 +38,9 @@ int StationNumber(const TSettingsFile& settings) {
   if (number == 0) number = settings.GetInt("Station", "NetWork", 0);
   return number >= 1 && number <= 8 ? number : 0;
 }
+
+constexpr EditRow kEditRows[] = {
+    {"Rec'd Ser#", EditKind::Serial}, {"Comments", EditKind::Comments}, {"Station ID", EditKind::StationId}};
 
 }  // namespace
 
@@ -146,6 +151,14 @@ void TWpxContest::WriteStationListings() {
     const std::string text = ListingText(columns_, title, logged_there, std::nullopt, date_text);
     Env().notices.Attempt([&] { Env().files.Replace(name, text); });
   }
+}
+
+void TWpxContest::EditQsoFields(Form& form, TQsoRecord& qso) { AddEditRows(form, qso, kEditRows); }
+
+std::string TWpxContest::EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const {
+  return TContest::EntryFileLine(qso, own_call) + EntryRst(qso.SentRs) +
+         fmt::format("{:04}   ", qso.SentSerial) + PadRight(Cut(qso.Call, 13), 13) + " " +
+         EntryRst(qso.RecdRs) + fmt::format("{:04}", qso.RecdSerial);
 }
 
 // --- The listing. ---

@@ -51,7 +51,8 @@ auto TRecFile::Guarded(int32_t record, Work work) {
 }
 
 bool TRecFile::Create(Files& files, const std::string& name, size_t item_size) {
-  name_ = Cut(name, kNameLength);
+  // The whole name is opened: a name cut short could be another file's.
+  name_ = name;
   try {
     file_ = files.Open(name_, OpenMode::Create);
   } catch (const IoError& error) {
@@ -65,7 +66,7 @@ bool TRecFile::Create(Files& files, const std::string& name, size_t item_size) {
 
 void TRecFile::CreateOn(std::unique_ptr<File> file, const std::string& name, size_t item_size) {
   file_ = std::move(file);
-  name_ = Cut(name, kNameLength);
+  name_ = name;
   status_ = 0;
   item_size_ = item_size;
   read_only_ = false;
@@ -76,7 +77,7 @@ void TRecFile::CreateOn(std::unique_ptr<File> file, const std::string& name, siz
 }
 
 bool TRecFile::Open(Files& files, const std::string& name, size_t item_size, bool read_only, int other_size) {
-  name_ = Cut(name, kNameLength);
+  name_ = name;
   try {
     file_ = files.Open(name_, read_only ? OpenMode::Read : OpenMode::Update);
   } catch (const IoError& error) {

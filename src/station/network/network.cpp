@@ -71,25 +71,27 @@ void TNetWork::SetReady(bool ready) {
   polling_ = ready;
 }
 
-void TNetWork::Idle() {
-  if (!polling_) return;
-  ReceiveStep(link_a_.get());
-  if (topology_ == Topology::Chain) ReceiveStep(link_b_.get());
+bool TNetWork::Idle() {
+  if (!polling_) return false;
+  bool came = ReceiveStep(link_a_.get());
+  if (topology_ == Topology::Chain) came = ReceiveStep(link_b_.get()) || came;
   AutoSync();
+  return came;
 }
 
-void TNetWork::ReceiveStep(NetNode* link) {
-  if (!link) return;
+bool TNetWork::ReceiveStep(NetNode* link) {
+  if (!link) return false;
   const std::optional<ReceivedBlock> received = link->ReceiveBlock();
-  if (!received) return;
+  if (!received) return false;
   const NetBlock& block = received->block;
-  if (block.from == station_) return;  // back at its builder: it has gone round the ring
+  if (block.from == station_) return true;  // back at its builder: it has gone round the ring
   if (block.to != kAllStations && block.to != station_) {
     Forward(*received, link);
-    return;
+    return true;
   }
   if (block.to == kAllStations) Forward(*received, link);
   Handle(block);
+  return true;
 }
 
 void TNetWork::Forward(const ReceivedBlock& received, const NetNode* arrived_on) {

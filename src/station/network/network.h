@@ -45,8 +45,9 @@ class TNetWork {
   void SetRadio(Radio* radio) { radio_ = radio; }
   void SetCluster(TClusterTerminal* cluster) { cluster_ = cluster; }
 
-  // One block from each link, then the hourly time sync. Does nothing while busy.
-  void Idle();
+  // One block from each link, then the hourly time sync. Does nothing while busy. True when a block came:
+  // more may be waiting, which is no news to a sleep, so the caller polls again before it sleeps.
+  bool Idle();
   // Busy while a contact is logged here: neighbours see it on the ready line and blocks wait in the port.
   void SetReady(bool ready);
   bool Ready() const { return polling_; }
@@ -80,7 +81,7 @@ class TNetWork {
  private:
   void SendBlock(const BlockBody& body, int to);
   void Transmit(std::string_view bytes, const NetNode* except);
-  void ReceiveStep(NetNode* link);
+  bool ReceiveStep(NetNode* link);
   void Forward(const ReceivedBlock& received, const NetNode* arrived_on);
   void Handle(const NetBlock& block);
   void Notice(std::string_view text, bool show = true);

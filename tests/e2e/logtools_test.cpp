@@ -1,0 +1,202 @@
+// The built log programs on a log of the Roundup, one after the other, in a station folder on disk; then the
+// contest opens the log again.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "host/text.h"
+#include "support/buildpaths.h"
+#include "support/teststation.h"
+#include "tools/toolfixture.h"
+
+namespace zebu {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int code = -1;
+  std::string output;  // standard output and standard error
+  double seconds = 0;
+};
+
+class StationFolder {
+ public:
+  StationFolder() : folder_(fs::temp_directory_path() / fmt::format("zebu-tools-{}", ::getpid())) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  ~StationFolder() { fs::remove_all(folder_); }
+
+  void Put(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  }
+  std::string Get(const std::string& name) const {
+    std::ifstream file(folder_ / name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+  }
+  bool Has(const std::string& name) const { return fs::exists(folder_ / name); }
+
+  // A program in a pipe, with `input` as its standard input.
+  Outcome Run(const std::string& program, const std::string& arguments, const std::string& input = "") {
+    Put("input.txt", input);
+    const std::string command = fmt::format("cd '{}' && '{}/{}' {} <input.txt >output.txt 2>&1",
+                                            folder_.string(), BinFolder(), program, arguments);
+    const auto start = std::chrono::steady_clock::now();
+    const int status = std::system(command.c_str());
+    Outcome outcome;
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.output = Get("output.txt");
+    return outcome;
+  }
+
+ private:
+  fs::path folder_;
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+template <class Predicate>
+long CountLines(const std::string& text, Predicate predicate) {
+  const std::vector<std::string> lines = Lines(text);
+  return std::count_if(lines.begin(), lines.end(), predicate);
+}
+
+constexpr std::string_view kIni =
+    "[PROFILE]\r\nCall=W9XYZ\r\nQth=IL\r\nAdvice=False\r\nMaxQsos=10000\r\n"
+    "[ENTRYGEN]\r\nCALLSIGN=W9XYZ\r\nFILENAMEIN=TEST\r\nCONTEST=ARRL-RTTY\r\nMODE-CATEGORY=RY\r\n";
+
+// The contest on a fake disk that holds what the folder holds.
+struct Reopened : ToolFixture {
+  explicit Reopened(const StationFolder& folder) {
+    disk.SetFile("ZEBU.INI", std::string(kIni));
+    disk.SetFile("TEST.BIN", folder.Get("TEST.BIN"));
+    disk.SetFile("TEST.NDX", folder.Get("TEST.NDX"));
+  }
+};
+
+TEST(LogTools, ALogGoesThroughEveryProgramAndOpensWithTheRightContactsAndScore) {
+  TestStation station(Contest::ArrlRoundup, "W9XYZ", "IL");
+  station.Settings().SetString("AutoReindex", "PROFILE", "False");
+  for (const Exchange& exchange : std::vector<Exchange>{{"W1AW", "CT"},
+                                                        {"K1ZZ", "MA"},
+                                                        {"VE3XYZ", "ON", Band::M40},
+                                                        {"W1AW", "CT"},
+                                                        {"DL1ABC", "", Band::M20, 5},
+                                                        {"K2AA", "CT", Band::M15},
+                                                        {"W1AW", "CT", Band::M80}}) {
+    station.Log(exchange);
+  }
+  StationFolder folder;
+  folder.Put("ZEBU.INI", std::string(kIni));
+  folder.Put("TEST.BIN", *station.Disk().FileBytes("TEST.BIN"));
+  folder.Put("TEST.NDX", *station.Disk().FileBytes("TEST.NDX"));
+
+  Outcome entry = folder.Run("entrygen", "");
+  ASSERT_EQ(entry.code, 0) << entry.output;
+  EXPECT_EQ(entry.output, "ENTRYGEN file generated from TEST to W9XYZ.LOG\n");
+  const std::string log_file = folder.Get("W9XYZ.LOG");
+  EXPECT_TRUE(Contains(
+      log_file, "QSO:  7080 RY 2026-01-01 0003 W9XYZ         599 IL     VE3XYZ        599 ON     \r\n"));
+  EXPECT_EQ(CountLines(log_file, [](const std::string& line) { return line.starts_with("QSO: "); }), 7);
+
+  Outcome adif = folder.Run("logxport", "test");
+  ASSERT_EQ(adif.code, 0) << adif.output;
+  EXPECT_TRUE(Contains(adif.output, "# records.....7"));
+  EXPECT_EQ(
+      CountLines(folder.Get("TEST.ADI"), [](const std::string& line) { return line.ends_with("<eor>"); }), 7);
+
+  for (const char* program : {"treefix", "packlog"}) {
+    Outcome fixed = folder.Run(program, "TEST");
+    ASSERT_EQ(fixed.code, 0) << program << fixed.output;
+    EXPECT_TRUE(Contains(fixed.output, "New index created: TEST.NDX")) << program;
+  }
+  EXPECT_TRUE(folder.Has("TEST.BAK"));
+
+  Outcome zapped = folder.Run("callzap", "TEST", "w1aw\n");
+  ASSERT_EQ(zapped.code, 0) << zapped.output;
+  EXPECT_EQ(CountLines(zapped.output, [](const std::string& line) { return line.ends_with(" DELETED!"); }),
+            3);
+
+  Outcome calls = folder.Run("mstrgen", "TEST");
+  ASSERT_EQ(calls.code, 0) << calls.output;
+  EXPECT_EQ(folder.Get("TEST.CAL"), "K1ZZ\r\nVE3XYZ\r\nDL1ABC\r\nK2AA\r\n");
+
+  // The same contacts deleted in the logger give the score that the log must open with.
+  for (int i = 0; i < 3; ++i) station.Delete(station.Contact("W1AW"));
+  Reopened reopened(folder);
+  Runtime runtime(reopened.host);
+  RecordingEvents events;
+  TSerialNumbers serials;
+  std::unique_ptr<TContest> contest = ContestFactory({.settings = runtime.settings,
+                                                      .files = runtime.files,
+                                                      .clock = runtime.clock,
+                                                      .trace = runtime.trace,
+                                                      .notices = runtime.notices,
+                                                      .ui = runtime.ui,
+                                                      .events = events,
+                                                      .serials = serials,
+                                                      .log_base_name = "TEST"},
+                                                     Contest::ArrlRoundup);
+  EXPECT_EQ(contest->LoadData(), 4);
+  EXPECT_EQ(contest->Score(), station.Score());
+  std::vector<TQsoRecord> expected, found;
+  for (const StoredQso& stored : station.Rules().Contacts()) expected.push_back(stored.qso);
+  for (const StoredQso& stored : contest->Contacts()) found.push_back(stored.qso);
+  EXPECT_EQ(found, expected);
+}
+
+// Each program on a log of 9,900 contacts, as a contest of a busy multi-operator station leaves it.
+TEST(LogTools, EachProgramIsQuickOnALargeLog) {
+  ToolFixture maker;
+  std::vector<TQsoRecord> records;
+  for (int i = 0; i < 9900; ++i) {
+    TQsoRecord qso = QsoAt(fmt::format("W{}AB{}", i % 10, static_cast<char>('A' + i % 26)), 0, 0);
+    qso.Time = TimeOfDay{i * 17};
+    qso.Country = "W";
+    qso.RecdQth = "CT";
+    records.push_back(qso);
+  }
+  maker.StoreRecords("BIG", records);
+  StationFolder folder;
+  std::string ini(kIni);
+  ini.replace(ini.find("FILENAMEIN=TEST"), 15, "FILENAMEIN=BIG");
+  folder.Put("ZEBU.INI", ini);
+  folder.Put("BIG.BIN", maker.File("BIG.BIN"));
+  folder.Put("BIG.NDX", maker.File("BIG.NDX"));
+  const struct {
+    std::string program, arguments, input;
+  } runs[] = {
+      {"entrygen", "", ""},          {"logxport", "BIG", ""},       {"treefix", "BIG", ""},
+      {"packlog", "BIG", ""},        {"callzap", "BIG", "W1ABB\n"}, {"mstrgen", "BIG", ""},
+      {"natdump", "ARRL C.TXT", ""},
+  };
+  for (const auto& run : runs) {
+    const Outcome outcome = folder.Run(run.program, run.arguments, run.input);
+    EXPECT_EQ(outcome.code, 0) << run.program << outcome.output;
+    std::printf("%-9s %.3f s\n", run.program.c_str(), outcome.seconds);
+    RecordProperty(run.program, fmt::format("{:.3f}", outcome.seconds));
+    // Several times what they take, so that a loaded machine does not fail it; the sanitizers' builds are
+    // far slower and are not timed.
+    if (!kSanitized) {
+      EXPECT_LT(outcome.seconds, 1.0) << run.program;
+    }
+  }
+  EXPECT_EQ(CountLines(folder.Get("BIG.CAL"), [](const std::string&) { return true; }), 9900 - 77);
+}
+
+}  // namespace
+}  // namespace zebu
