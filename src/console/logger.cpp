@@ -11,6 +11,8 @@
 #include "contest/base/factory.h"
 #include "contest/base/fkeys.h"
 #include "contest/windows/botwin.h"
+#include "contest/windows/checksheets.h"
+#include "contest/windows/countryscreens.h"
 #include "contest/windows/ratewin.h"
 #include "contest/windows/topwin.h"
 #include "core/beep.h"
@@ -319,7 +321,13 @@ void Logger::DoCommand(Command command) {
       case Command::Exit:
       case Command::ExitToo:
       case Command::WorkSheet:
-      case Command::ScoreSummary: return;
+      case Command::ScoreSummary:
+      case Command::MultSheet:
+      case Command::ZoneMap:
+      case Command::CountryCheckSheet:
+      case Command::DistrictSheet:
+      case Command::DxccStatus:
+      case Command::AllCodes: return;
       default: break;
     }
   }
@@ -363,6 +371,21 @@ void Logger::DoCommand(Command command) {
     case Command::TogglePolarity: TncDevice->ToggleNormal(); break;
     case Command::TncSetup: TncDevice->Configure(); break;
     case Command::ScoreSummary: CurrentContest->ShowScoreSummary(); break;
+    case Command::MultSheet: CurrentContest->ShowMultSheet(); break;
+    case Command::ZoneMap:
+      if (const TZoneList* zones = CurrentContest->ZoneList())
+        ShowZoneMap(ui_, *zones, RecentQsos->Row0().Band);
+      break;
+    case Command::DistrictSheet:
+      if (CurrentContest->Districts().w != nullptr)
+        ShowDistrictSheet(ui_, CurrentContest->Number(), CurrentContest->Districts());
+      break;
+    case Command::CountryCheckSheet: ShowCheckSheet(ui_, CurrentContest->Countries()); break;
+    case Command::DxccStatus: ShowDxccStatus(ui_, CurrentContest->Countries()); break;
+    case Command::AllCodes: ShowAllCodes(ui_, CurrentContest->Countries()); break;
+    case Command::CountryCheck:
+      CountryCheck(ui_, notices_, CurrentContest->Countries(), RecentQsos->Row0());
+      break;
     case Command::KeyHelp: KeyHelp(ui_, PlainKeys(), ContestNumber); break;
     case Command::AddNote: AddNote(); break;
     case Command::EditQso: EditQso(); break;
@@ -372,6 +395,7 @@ void Logger::DoCommand(Command command) {
                    RecentQsos->EntryForm().ClickedAt());
       break;
     case Command::Menu: MenuCommand(); break;
+    case Command::ShowAvailableQtcs: CurrentContest->ShowAvailableQtcs(Trim(RecentQsos->Row0().Call)); break;
     case Command::EditFunctionKeys: {
       FunctionKeyTexts texts = LoadFunctionKeys(Settings);
       EditFunctionKeys(ui_, key_map_, Settings, texts);

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(EveryContest, LiveEqualsRestart,
                                            Contest::RussianWw, Contest::EaWw, Contest::Scc, Contest::FieldDay,
                                            Contest::InternetSprint, Contest::Naqp, Contest::Anarts,
                                            Contest::Wpx, Contest::Volta, Contest::Jarts, Contest::Bartg,
-                                           Contest::BartgSprint, Contest::Sartg, Contest::HighSpeedSprint));
+                                           Contest::BartgSprint, Contest::Sartg, Contest::HighSpeedSprint,
+                                           Contest::Wae));
 
 }  // namespace
 }  // namespace zebu

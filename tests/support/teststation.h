@@ -61,6 +61,7 @@ class TestStation {
   TSettingsFile& Settings() { return settings_; }
   FakeFileSystem& Disk() { return disk_; }
   FakeTimer& Timer() { return timer_; }
+  FakeTerminal& Terminal() { return terminal_; }
 
   // Logs a contact a minute after the last one; gives it as stored.
   StoredQso Log(const Exchange& exchange);

@@ -136,6 +136,7 @@ int TContest::LoadData() {
   }
   country_->ClearCurrent();
   Recount();
+  AfterLoad();
   score_win_->Update(score_);
   rate_win_->Update();
   return count;
@@ -191,6 +192,7 @@ void TContest::ScoreContact(TQsoRecord& qso) {
   // At sea a contact counts for no multiplier, so it marks none either.
   if (IsMaritimeMobile(qso.Call) && !MaritimeKeepsMults()) {
     qso.ZoneMult = qso.CountryMult = qso.QthMult = qso.OtherMult = false;
+    MarkAtSea(qso);
   } else if (!qso.Dupe) {
     MarkMults(qso);
   }

@@ -138,6 +138,30 @@ class TContest {
   // Asks the operator once to make a printer ready that is not; whether it is then.
   bool PrinterCheck();
 
+  // --- The check sheets. ---
+  // The contest's own multiplier check sheet, until a key; nothing where it has none.
+  virtual void ShowMultSheet() {}
+  // Which list ShowMultSheet shows, for the main menu's Windows items.
+  enum class SheetList : uint8_t {
+    None,
+    UsStates,
+    Oblasts,
+    SpProvinces,
+    EaProvinces,
+    IProvinces,
+    Sections,
+    Years,
+    Districts,
+    Prefixes
+  };
+  virtual SheetList MultSheetList() const { return SheetList::None; }
+  // The contacts of the call that could still be sent in a QTC, where the contest has QTC traffic.
+  virtual void ShowAvailableQtcs(std::string_view /*call*/) {}
+  // The CQ zones, where the contest keeps them.
+  virtual const TZoneList* ZoneList() const { return nullptr; }
+  // The district sheets that the contest keeps; none where it keeps none.
+  virtual DistrictSheets Districts() const { return {}; }
+
   // --- The contest's windows in the right-hand panel. ---
   TTopWin& TopWin() { return *top_win_; }
   TBotWin& BotWin() { return *bot_win_; }
@@ -180,6 +204,10 @@ class TContest {
   virtual void NoteContact(const TQsoRecord& /*qso*/) {}
   // Sets the contact's multiplier flags and marks the lists.
   virtual void MarkMults(TQsoRecord& qso) = 0;
+  // A contact at sea keeps no multiplier flag; a contest may still count its country as worked.
+  virtual void MarkAtSea(TQsoRecord& /*qso*/) {}
+  // After the log has been read at start-up.
+  virtual void AfterLoad() {}
   // Empties every list that MarkMults marks, for a new count.
   virtual void ClearMults() = 0;
   // The exchange that the dupe table keeps for the call.
@@ -208,6 +236,8 @@ class TContest {
   void Announce(std::string_view note) const;
   // The score summary window over the receive window, with its lines, until a key.
   void ShowScoreWindow(std::string_view title, const std::vector<std::string>& lines);
+  // Counts the score again from the contacts, as after every change.
+  void Recount();
 
  private:
   void PrepareQso(TQsoRecord& qso);
@@ -217,7 +247,6 @@ class TContest {
   // Everything that the log decides, counted again from the first contact on, with the records whose
   // derived fields change written back.
   void Rederive();
-  void Recount();
   void Tally(const TQsoRecord& qso, int sign);
   void SetOwnStation();
   void Keep(const StoredQso& stored);

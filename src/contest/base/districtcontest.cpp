@@ -1,5 +1,6 @@
 #include "contest/base/districtcontest.h"
 
+#include "contest/windows/checksheets.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -107,5 +108,7 @@ void TDistrictContest::WriteReports() {
   PrintDistricts(Env().files, Env().notices, Log().LogFileName("DIS"), Number(), Sheets(),
                  Env().settings.GetString("Call", "Profile"));
 }
+
+void TDistrictContest::ShowMultSheet() { ShowDistrictSheet(Env().ui, Number(), Sheets()); }
 
 }  // namespace zebu

@@ -17,6 +17,9 @@ class TDistrictContest : public TContest {
   MultiplierView DescribeMultiplier(const TQsoRecord& qso) override;
   // The base reports, then <log>.DIS.
   void WriteReports() override;
+  void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::Districts; }
+  DistrictSheets Districts() const override { return Sheets(); }
 
  protected:
   TDistrictContest(const ContestEnvironment& environment, Contest number, bool with_zl = false);

@@ -16,6 +16,7 @@
 #include "contest/rules/spdx.h"
 #include "contest/rules/sprint.h"
 #include "contest/rules/volta.h"
+#include "contest/rules/wae.h"
 #include "contest/rules/wpx.h"
 
 namespace zebu {
@@ -38,7 +39,7 @@ constexpr Maker kMakers[] = {
     Make<TJartsContest>,            // 5
     Make<TWpxContest>,              // 6
     Make<TVoltaContest>,            // 7
-    nullptr,                        // 8 WAE
+    Make<TWaeContest>,              // 8
     Make<TNaqpContest>,             // 9
     Make<TAnartsContest>,           // 10
     Make<TEaWwContest>,             // 11

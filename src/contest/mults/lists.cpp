@@ -27,7 +27,11 @@ constexpr MultListKind kOblastKind = {.name = "Oblast",
                                       .extension = "OBL",
                                       .title = "Russian Oblast Multiplier sheet for ",
                                       .report_rows = 50,
-                                      .columns = kOblastColumns};
+                                      .columns = kOblastColumns,
+                                      .sheet = {.title = "Russian Oblasts Multiplier Check Sheet",
+                                                .bounds = {1, 2, 80, 22},
+                                                .columns = 6,
+                                                .rows = 18}};
 
 constexpr Codes kIProvinces[] = {"AG", "AL", "AN", "AO", "AP", "AQ", "AR", "AT", "AV", "BA", "BG", "BI", "BL",
                                  "BN", "BO", "BR", "BS", "BZ", "CA", "CB", "CE", "CH", "CL", "CN", "CO", "CR",
@@ -37,39 +41,47 @@ constexpr Codes kIProvinces[] = {"AG", "AL", "AN", "AO", "AP", "AQ", "AR", "AT",
                                  "PO", "PR", "PS", "PT", "PV", "PZ", "RA", "RC", "RE", "RG", "RI", "RM", "RN",
                                  "RO", "SA", "SI", "SO", "SP", "SR", "SS", "SV", "TA", "TE", "TN", "TO", "TP",
                                  "TR", "TS", "TV", "UD", "VA", "VB", "VC", "VE", "VI", "VR", "VT", "VV"};
-constexpr MultListKind kIProvKind = {.name = "I Prov",
-                                     .count = 103,
-                                     .codes = kIProvinces,
-                                     .rule = IndexRule::FirstTwo,
-                                     .extension = "I",
-                                     .title = "I Province Multiplier sheet for ",
-                                     .report_rows = 103,
-                                     .columns = kOneColumn};
+constexpr MultListKind kIProvKind = {
+    .name = "I Prov",
+    .count = 103,
+    .codes = kIProvinces,
+    .rule = IndexRule::FirstTwo,
+    .extension = "I",
+    .title = "I Province Multiplier sheet for ",
+    .report_rows = 103,
+    .columns = kOneColumn,
+    .sheet = {
+        .title = "I Provinces Multiplier Check Sheet", .bounds = {1, 2, 80, 22}, .columns = 6, .rows = 18}};
 
 constexpr Codes kSpProvinces[] = {"B", "C", "D", "F", "G", "J", "K", "L",
                                   "M", "O", "P", "R", "S", "U", "W", "Z"};
-constexpr MultListKind kSpProvKind = {.name = "SP Prov",
-                                      .count = 16,
-                                      .codes = kSpProvinces,
-                                      .rule = IndexRule::FirstOne,
-                                      .extension = "SP",
-                                      .title = "SP Province Multiplier sheet for ",
-                                      .report_rows = 16,
-                                      .columns = kOneColumn};
+constexpr MultListKind kSpProvKind = {
+    .name = "SP Prov",
+    .count = 16,
+    .codes = kSpProvinces,
+    .rule = IndexRule::FirstOne,
+    .extension = "SP",
+    .title = "SP Province Multiplier sheet for ",
+    .report_rows = 16,
+    .columns = kOneColumn,
+    .sheet = {.title = "SP Provinces Multipliers", .bounds = {1, 2, 34, 14}, .columns = 2, .rows = 8}};
 
 constexpr Codes kEaProvinces[] = {"A",  "AB", "AL", "AV", "B",  "BA", "BI", "BU", "C",  "CA", "CC",
                                   "CE", "CO", "CR", "CS", "CU", "GC", "GI", "GR", "GU", "H",  "HU",
                                   "IB", "J",  "L",  "LE", "LO", "LU", "M",  "MA", "ML", "MU", "NA",
                                   "O",  "OU", "P",  "PO", "S",  "SA", "SE", "SG", "SO", "SS", "T",
                                   "TE", "TF", "TO", "V",  "VA", "VI", "Z",  "ZA"};
-constexpr MultListKind kEaProvKind = {.name = "EaProv",
-                                      .count = 52,
-                                      .codes = kEaProvinces,
-                                      .rule = IndexRule::FirstTwo,
-                                      .extension = "EA",
-                                      .title = "EA Province Multiplier sheet for ",
-                                      .report_rows = 52,
-                                      .columns = kOneColumn};
+constexpr MultListKind kEaProvKind = {
+    .name = "EaProv",
+    .count = 52,
+    .codes = kEaProvinces,
+    .rule = IndexRule::FirstTwo,
+    .extension = "EA",
+    .title = "EA Province Multiplier sheet for ",
+    .report_rows = 52,
+    .columns = kOneColumn,
+    .sheet = {
+        .title = "EA Provinces Multiplier Check Sheet", .bounds = {1, 2, 80, 14}, .columns = 6, .rows = 9}};
 
 constexpr Codes kContinents[] = {"NA", "SA", "EU", "AS", "AF", "OC", "AN"};
 constexpr Codes kContinentNames[] = {"N. America", "S. America", "Europe    ", "Asia      ",
@@ -107,16 +119,26 @@ constexpr Codes kStates[] = {"CT", "MA", "ME", "NH", "RI", "VT", "NJ", "NY", "DE
 constexpr uint8_t kStateZones[] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 5, 5, 4, 5, 5, 4, 5, 4, 4, 4, 4, 4,
                                    4, 3, 3, 3, 4, 3, 3, 3, 3, 4, 4, 4, 5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
 constexpr ReportColumn kUsVeColumns[] = {{.before = " ", .after = "  "}, {.beside = true, .before = " "}};
-constexpr MultListKind kStateKind = {.name = "US States",
-                                     .count = 48,
-                                     .codes = kStates,
-                                     .zones = kStateZones,
-                                     .rule = IndexRule::WholeText,
-                                     .extension = "USA",
-                                     .title = "US/VE Multiplier sheet for ",
-                                     .report_rows = 48,
-                                     .columns = kUsVeColumns,
-                                     .report_end = "\f\r\n"};
+// The states by call area, and the provinces beside them.
+constexpr SheetBlock kUsVeBlocks[] = {
+    {.offset = 0, .count = 6, .row = 2, .column = 2},     {.offset = 6, .count = 2, .row = 9, .column = 2},
+    {.offset = 8, .count = 3, .row = 12, .column = 2},    {.offset = 11, .count = 8, .row = 2, .column = 15},
+    {.offset = 19, .count = 6, .row = 11, .column = 15},  {.offset = 25, .count = 1, .row = 2, .column = 28},
+    {.offset = 26, .count = 8, .row = 4, .column = 28},   {.offset = 34, .count = 3, .row = 13, .column = 28},
+    {.offset = 37, .count = 3, .row = 2, .column = 41},   {.offset = 40, .count = 8, .row = 6, .column = 41},
+    {.beside = true, .count = 13, .row = 2, .column = 57}};
+constexpr MultListKind kStateKind = {
+    .name = "US States",
+    .count = 48,
+    .codes = kStates,
+    .zones = kStateZones,
+    .rule = IndexRule::WholeText,
+    .extension = "USA",
+    .title = "US/VE Multiplier sheet for ",
+    .report_rows = 48,
+    .columns = kUsVeColumns,
+    .report_end = "\f\r\n",
+    .sheet = {.title = "US/VE Multiplier Check Sheet", .bounds = {1, 1, 70, 20}, .blocks = kUsVeBlocks}};
 
 constexpr Codes kCqwwProvinces[] = {"VO1", "NB",  "NS",  "PE",  "VE2", "VE3", "VE4",
                                     "VE5", "VE6", "VE7", "VE8", "VY1", "VY0"};
@@ -131,14 +153,17 @@ constexpr ReportColumn kYearColumns[] = {
     {.offset = 61, .label = LabelForm::Number, .before = " ", .after = "   "},
     {.offset = 121, .label = LabelForm::Number, .after = "   "},
     {.offset = 181, .label = LabelForm::Number}};
-constexpr MultListKind kYearKind = {.name = "Year",
-                                    .count = 256,
-                                    .rule = IndexRule::Number,
-                                    .outside_new = true,
-                                    .extension = "YRS",
-                                    .title = "Year Licensed Multiplier sheet for ",
-                                    .report_rows = 60,
-                                    .columns = kYearColumns};
+constexpr MultListKind kYearKind = {
+    .name = "Year",
+    .count = 256,
+    .rule = IndexRule::Number,
+    .outside_new = true,
+    .extension = "YRS",
+    .title = "Year Licensed Multiplier sheet for ",
+    .report_rows = 60,
+    .columns = kYearColumns,
+    .sheet = {
+        .title = "Year Licensed Multiplier Check Sheet", .bounds = {1, 2, 80, 25}, .columns = 6, .rows = 20}};
 
 constexpr Codes kSections[] = {
     "AB",  "AK",  "AL",  "AR",  "AZ",  "BC",  "CO",  "CT",  "DE",  "EB",  "EMA", "ENY", "EPA", "EWA",
@@ -147,14 +172,17 @@ constexpr Codes kSections[] = {
     "NTX", "NV",  "NWT", "OH",  "OK",  "ON",  "OR",  "ORG", "PAC", "PR",  "QC",  "RI",  "SB",  "SC",
     "SCV", "SD",  "SDG", "SF",  "SFL", "SJV", "SK",  "SNJ", "STX", "SV",  "TN",  "UT",  "VA",  "VI",
     "VT",  "WCF", "WI",  "WMA", "WNY", "WPA", "WTX", "WV",  "WWA", "WY"};
-constexpr MultListKind kSectionKind = {.name = "Section",
-                                       .count = 80,
-                                       .codes = kSections,
-                                       .rule = IndexRule::FirstThree,
-                                       .extension = "SEC",
-                                       .title = "Section Multiplier sheet for ",
-                                       .report_rows = 80,
-                                       .columns = kOneColumn};
+constexpr MultListKind kSectionKind = {
+    .name = "Section",
+    .count = 80,
+    .codes = kSections,
+    .rule = IndexRule::FirstThree,
+    .extension = "SEC",
+    .title = "Section Multiplier sheet for ",
+    .report_rows = 80,
+    .columns = kOneColumn,
+    .sheet = {
+        .title = "Sections Multiplier Check Sheet", .bounds = {1, 2, 80, 18}, .columns = 6, .rows = 14}};
 
 // A table from the first three characters of a call to a text.
 struct PrefixRule {

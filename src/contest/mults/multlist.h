@@ -10,6 +10,7 @@
 #include "contest/mults/workedmarks.h"
 #include "core/notices.h"
 #include "host/files.h"
+#include "tui/geometry.h"
 
 namespace zebu {
 
@@ -37,6 +38,26 @@ struct ReportColumn {
   std::string_view after;   // behind the closing "|"
 };
 
+// A run of items in the check-sheet window: `count` items from item First() + offset, one to a row down from
+// window row `row` at window column `column`.
+struct SheetBlock {
+  bool beside = false;  // of the list shown beside this one
+  int offset = 0;
+  int count = 0;
+  int row = 2;
+  int column = 2;
+};
+
+// The check-sheet window. Its items stand down `columns` columns of `rows`, 13 apart from window column 2
+// and from window row 2, or where `blocks` put them. The prompt stands on the bottom line of the frame.
+struct SheetWindowKind {
+  std::string_view title;  // empty for a list without a window
+  Rect bounds;             // on the screen, the frame included
+  int columns = 0;
+  int rows = 0;
+  std::span<const SheetBlock> blocks;
+};
+
 struct MultListKind {
   std::string_view name;  // for the operator: "Oblast"
   int first = 1;
@@ -55,6 +76,7 @@ struct MultListKind {
   int report_rows = 0;
   std::span<const ReportColumn> columns;
   std::string_view report_end = "\f";
+  SheetWindowKind sheet;
 };
 
 class TMultList {

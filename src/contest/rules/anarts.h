@@ -35,6 +35,7 @@ class TAnartsContest : public TDistrictContest {
   // The base reports and <log>.DIS, then the continent sheet <log>.CON.
   void WriteReports() override;
   void ShowScoreSummary() override;
+  const TZoneList* ZoneList() const override { return &zones_; }
 
  protected:
   std::string MissingFields(const TQsoRecord& qso) const override;

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "contest/base/scoretable.h"
+#include "contest/windows/checksheets.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -142,5 +143,7 @@ void TAriContest::WriteReports() {
   provinces_.PrintSheet(Env().files, Env().notices, Log().LogFileName("I"),
                         Env().settings.GetString("Call", "Profile"));
 }
+
+void TAriContest::ShowMultSheet() { ShowListSheet(Env().ui, provinces_); }
 
 }  // namespace zebu

@@ -21,6 +21,10 @@ class TAriContest : public TContest {
   void ShowScoreSummary() override;
   void WriteReports() override;
 
+  // The Italian provinces.
+  void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::IProvinces; }
+
  protected:
   std::string MissingFields(const TQsoRecord& qso) const override;
   int QsoPoints(const TQsoRecord& qso) const override;

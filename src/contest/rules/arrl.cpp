@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "contest/windows/checksheets.h"
 #include "core/log/entryline.h"
 #include "host/text.h"
 #include "tui/window.h"
@@ -155,6 +156,8 @@ void TArrlRoundupContest::ShowScoreSummary() {
   window.WriteAt({12, window.Bounds().left + 14}, "Press Any Key to continue");
   ui.WaitKey();
 }
+
+void TArrlRoundupContest::ShowMultSheet() { ShowUsVeSheet(Env().ui, Number(), states_, &provinces_); }
 
 // Each side's exchange is its QTH, or for a station outside the US and Canada its serial number.
 std::string TArrlRoundupContest::EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const {

@@ -29,6 +29,11 @@ class TArrlRoundupContest : public TContest {
   void WriteReports() override;
   void ShowScoreSummary() override;
 
+  // The US/VE sheet.
+  void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::UsStates; }
+  DistrictSheets Districts() const override { return {.w = &w_districts_}; }
+
  protected:
   virtual std::string_view ScoreSummaryTitle() const { return "ARRL Score Summary"; }
   void CompleteExchange(TQsoRecord& qso) const override;

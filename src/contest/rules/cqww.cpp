@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "contest/base/scoretable.h"
+#include "contest/windows/checksheets.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -218,5 +219,7 @@ void TCqwwContest::WriteReports() {
   zones_.PrintSheet(Env().files, Env().notices, Log().LogFileName("ZON"),
                     Env().settings.GetString("Call", "Profile"));
 }
+
+void TCqwwContest::ShowMultSheet() { ShowUsVeSheet(Env().ui, Number(), states_, &provinces_); }
 
 }  // namespace zebu

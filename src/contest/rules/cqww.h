@@ -24,6 +24,12 @@ class TCqwwContest : public TContest {
   void WriteReports() override;
   MultiplierView DescribeMultiplier(const TQsoRecord& qso) override;
 
+  // The US/VE sheet, with the provinces by their call-area prefixes.
+  void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::UsStates; }
+  const TZoneList* ZoneList() const override { return &zones_; }
+  DistrictSheets Districts() const override { return Sheets(); }
+
  protected:
   void FillOwnExchange(TQsoRecord& qso) const override;
   void CompleteExchange(TQsoRecord& qso) const override;

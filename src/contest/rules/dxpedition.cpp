@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "contest/base/scoretable.h"
+#include "contest/windows/checksheets.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -107,5 +108,7 @@ void TDxPeditionContest::WriteReports() {
   states_.PrintSheet(Env().files, Env().notices, Log().LogFileName("USA"),
                      Env().settings.GetString("Call", "Profile"), &provinces_);
 }
+
+void TDxPeditionContest::ShowMultSheet() { ShowUsVeSheet(Env().ui, Number(), states_, &provinces_); }
 
 }  // namespace zebu

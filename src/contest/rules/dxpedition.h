@@ -23,6 +23,11 @@ class TDxPeditionContest : public TContest {
   bool ClaimsScore() const override { return false; }
   void WriteReports() override;
 
+  // The US/VE sheet.
+  void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::UsStates; }
+  DistrictSheets Districts() const override { return {.w = &w_districts_}; }
+
  protected:
   void MarkMults(TQsoRecord& qso) override;
   void ClearMults() override;

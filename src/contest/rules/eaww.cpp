@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "contest/base/scoretable.h"
+#include "contest/windows/checksheets.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -215,5 +216,7 @@ void TEaWwContest::WriteReports() {
   PrintDistricts(Env().files, Env().notices, Log().LogFileName("DIS"), Contest::EaWw, Sheets(),
                  Env().settings.GetString("Call", "Profile"));
 }
+
+void TEaWwContest::ShowMultSheet() { ShowListSheet(Env().ui, provinces_); }
 
 }  // namespace zebu

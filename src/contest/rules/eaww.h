@@ -24,6 +24,12 @@ class TEaWwContest : public TContest {
   void ShowScoreSummary() override;
   void WriteReports() override;
 
+  // The Spanish provinces.
+  void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::EaProvinces; }
+  const TZoneList* ZoneList() const override { return &zones_; }
+  DistrictSheets Districts() const override { return Sheets(); }
+
  protected:
   void FillOwnExchange(TQsoRecord& qso) const override;
   void CompleteExchange(TQsoRecord& qso) const override;

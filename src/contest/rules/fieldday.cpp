@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "contest/base/scoretable.h"
+#include "contest/windows/checksheets.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -136,5 +137,7 @@ void TFieldDayContest::WriteReports() {
   sections_.PrintSheet(Env().files, Env().notices, Log().LogFileName("SEC"),
                        Env().settings.GetString("Call", "Profile"));
 }
+
+void TFieldDayContest::ShowMultSheet() { ShowListSheet(Env().ui, sections_); }
 
 }  // namespace zebu

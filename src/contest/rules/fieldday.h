@@ -25,6 +25,11 @@ class TFieldDayContest : public TContest {
   void WriteReports() override;
   MultiplierView DescribeMultiplier(const TQsoRecord& qso) override;
 
+  // The sections.
+  void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::Sections; }
+  DistrictSheets Districts() const override { return {.w = &w_districts_}; }
+
  protected:
   std::string MissingFields(const TQsoRecord& qso) const override;
   void NoteContact(const TQsoRecord& qso) override { precedences_.SetPrecedence(qso.Call, qso.Comments); }

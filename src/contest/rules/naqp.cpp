@@ -6,6 +6,7 @@
 
 #include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
+#include "contest/windows/checksheets.h"
 #include "host/text.h"
 #include "tui/dates.h"
 
@@ -162,6 +163,8 @@ std::string TNaqpContest::EntryFileLine(const TQsoRecord& qso, std::string_view 
          pad(Env().settings.GetString("NAQPNAME", "Profile", "YOUR-NAME"), 11) + pad(qso.SentQth, 3) + " " +
          pad(qso.Call, 10) + " " + pad(qso.Comments, 10) + " " + pad(qso.RecdQth, 3);
 }
+
+void TNaqpContest::ShowMultSheet() { ShowUsVeSheet(Env().ui, Number(), states_, &provinces_); }
 
 // --- The listing. ---
 

@@ -35,6 +35,8 @@ class TNaqpContest : public TContest {
   // The base reports, then the US/VE sheet <log>.USA.
   void WriteReports() override;
   void ShowScoreSummary() override;
+  void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::UsStates; }
 
  protected:
   std::string MissingFields(const TQsoRecord& qso) const override;

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "contest/base/scoretable.h"
+#include "contest/windows/checksheets.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -171,5 +172,7 @@ void TRussianWwContest::WriteReports() {
   oblasts_.PrintSheet(Env().files, Env().notices, Log().LogFileName("OBL"),
                       Env().settings.GetString("Call", "Profile"));
 }
+
+void TRussianWwContest::ShowMultSheet() { ShowListSheet(Env().ui, oblasts_); }
 
 }  // namespace zebu

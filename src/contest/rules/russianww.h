@@ -23,6 +23,12 @@ class TRussianWwContest : public TContest {
   void ShowScoreSummary() override;
   void WriteReports() override;
 
+  // The oblasts.
+  void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::Oblasts; }
+  const TZoneList* ZoneList() const override { return &zones_; }
+  DistrictSheets Districts() const override { return {.w = &w_districts_}; }
+
  protected:
   void FillOwnExchange(TQsoRecord& qso) const override;
   void CompleteExchange(TQsoRecord& qso) const override;

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "contest/base/scoretable.h"
+#include "contest/windows/checksheets.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -188,5 +189,7 @@ void TSccContest::WriteReports() {
   years_.PrintSheet(Env().files, Env().notices, Log().LogFileName("YRS"),
                     Env().settings.GetString("Call", "Profile"));
 }
+
+void TSccContest::ShowMultSheet() { ShowListSheet(Env().ui, years_); }
 
 }  // namespace zebu

@@ -24,6 +24,11 @@ class TSccContest : public TContest {
   void WriteReports() override;
   MultiplierView DescribeMultiplier(const TQsoRecord& qso) override;
 
+  // The years of licence.
+  void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::Years; }
+  DistrictSheets Districts() const override { return {.w = &w_districts_}; }
+
  protected:
   std::string MissingFields(const TQsoRecord& qso) const override;
   int QsoPoints(const TQsoRecord& qso) const override;

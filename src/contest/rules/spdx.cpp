@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "contest/base/scoretable.h"
+#include "contest/windows/checksheets.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -156,5 +157,7 @@ void TSpDxContest::WriteReports() {
   continents_.PrintSheet(Env().files, Env().notices, Log().LogFileName("CON"),
                          Env().settings.GetString("Call", "Profile"));
 }
+
+void TSpDxContest::ShowMultSheet() { ShowListSheet(Env().ui, provinces_); }
 
 }  // namespace zebu

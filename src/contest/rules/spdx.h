@@ -21,6 +21,10 @@ class TSpDxContest : public TContest {
   void ShowScoreSummary() override;
   void WriteReports() override;
 
+  // The Polish provinces.
+  void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::SpProvinces; }
+
  protected:
   std::string MissingFields(const TQsoRecord& qso) const override;
   int QsoPoints(const TQsoRecord& qso) const override;

@@ -6,6 +6,7 @@
 
 #include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
+#include "contest/windows/prefixesworked.h"
 #include "core/log/entryline.h"
 #include "host/text.h"
 #include "tui/dates.h"
@@ -159,6 +160,12 @@ std::string TWpxContest::EntryFileLine(const TQsoRecord& qso, std::string_view o
   return TContest::EntryFileLine(qso, own_call) + EntryRst(qso.SentRs) +
          fmt::format("{:04}   ", qso.SentSerial) + PadRight(Cut(qso.Call, 13), 13) + " " +
          EntryRst(qso.RecdRs) + fmt::format("{:04}", qso.RecdSerial);
+}
+
+void TWpxContest::ShowMultSheet() {
+  std::vector<std::string> worked;
+  for (const auto& [prefix, count] : prefixes_.Prefixes()) worked.push_back(prefix);
+  ShowPrefixesWorked(Env().ui, WaitForKeys(Env().ui), worked);
 }
 
 // --- The listing. ---

@@ -37,6 +37,9 @@ class TWpxContest : public TContest {
   // station <log>.ST1 .. <log>.ST8.
   void WriteReports() override;
   void ShowScoreSummary() override;
+  // The "Prefixes Worked" window.
+  void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::Prefixes; }
   const TPrefixList& Prefixes() const { return prefixes_; }
 
  protected:

@@ -1,0 +1,81 @@
+#include "contest/qtc/isamfile.h"
+
+namespace zebu {
+
+bool TIsamFile::OpenOrMake(const std::string& name, int record_length) {
+  if (block_.Open(name)) return true;
+  if (block_.Error() == isamerror::kNoDataFile) {
+    if (block_.Create(name, record_length, kQtcKeys) && block_.Open(name)) return true;
+  } else if (block_.Error() == isamerror::kRebuildIndex) {
+    const auto build = [this](const std::string& record, int key) { return BuildKey(record, key); };
+    if (block_.Rebuild(name, record_length, kQtcKeys, build, true) && block_.Open(name)) return true;
+  }
+  error_ = block_.Error();
+  return false;
+}
+
+void TIsamFile::ReportError(int error) {
+  error_ = error;
+  trace_.TraceLine(trace_prefix_ + std::to_string(error));
+  block_.Close();
+  notices_.MessageBox4("SEVERE ERROR", "QTC file " + block_.Name() + ": error " + std::to_string(error),
+                       "The log is closed and the program ends.", "");
+  throw IsamFatal(block_.Name() + ": error " + std::to_string(error), error);
+}
+
+std::optional<IsamEntry> TIsamFile::Checked(std::optional<IsamEntry> entry) {
+  if (!block_.Succeeded() && IsamErrorClass(block_.Error()) != 1) ReportError(block_.Error());
+  return entry;
+}
+
+std::string TIsamFile::ReadRecord(int32_t ref) {
+  const std::optional<std::string> record = block_.GetRecord(ref);
+  if (!record) ReportError(block_.Error());
+  return *record;
+}
+
+std::optional<int32_t> TIsamFile::AddRecord(const std::string& record) {
+  block_.BeginChange();
+  const std::optional<int32_t> ref = block_.AddRecord(record);
+  for (int key = 1; ref && key <= block_.KeyCount(); ++key) {
+    if (!block_.AddKey(key, *ref, BuildKey(record, key).substr(0, 30))) break;
+  }
+  const int error = block_.Error();
+  // A failed step leaves the whole change unwritten.
+  if (!block_.CommitChange() || error != 0) {
+    error_ = error != 0 ? error : block_.Error();
+    if (error_ == isamerror::kDuplicateKey) return std::nullopt;
+    ReportError(error_);
+  }
+  return ref;
+}
+
+bool TIsamFile::UpdateRecord(int32_t ref, const std::string& before, const std::string& now) {
+  if (now == before) return true;
+  const std::string stored = ReadRecord(ref);
+  if (stored.substr(0, 4) != std::string(4, '\0')) {
+    error_ = 8102;
+    return false;
+  }
+  if (stored.substr(0, before.size()) != before.substr(0, stored.size())) {
+    error_ = 8101;
+    return false;
+  }
+  block_.BeginChange();
+  for (int key = 1; key <= block_.KeyCount() && block_.Succeeded(); ++key) {
+    const std::string old_text = BuildKey(before, key).substr(0, 30);
+    const std::string new_text = BuildKey(now, key).substr(0, 30);
+    if (old_text == new_text) continue;
+    if (block_.DeleteKey(key, ref, old_text)) block_.AddKey(key, ref, new_text);
+  }
+  if (block_.Succeeded()) block_.PutRecord(ref, now);
+  const int error = block_.Error();
+  if (!block_.CommitChange() || error != 0) {
+    error_ = error != 0 ? error : block_.Error();
+    if (error_ == isamerror::kDuplicateKey) return false;
+    ReportError(error_);
+  }
+  return true;
+}
+
+}  // namespace zebu

@@ -1,0 +1,78 @@
+// The QTC send file: the groups of earlier contacts that this station has reported to others, with the
+// availability line, picking and storing a group, marking its contacts in the log, and the counts and
+// reports.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "contest/base/contest.h"
+#include "contest/qtc/isamfile.h"
+#include "contest/qtc/qtcrecords.h"
+
+namespace zebu {
+
+class TQtcRObj;
+
+// At most this many lines go either way between us and one station.
+constexpr int kQtcLinesPerStation = 10;
+
+// The screen on which the operator sends (or receives) a group: true when it was accepted. The record may
+// have been changed there.
+template <class Record>
+using QtcScreen = std::function<bool(Record& group)>;
+
+class TQtcSFile : public TIsamFile {
+ public:
+  // Nothing, after the operator has been told, when the file can't be opened or made.
+  static std::unique_ptr<TQtcSFile> Init(const std::string& name, const ContestEnvironment& env,
+                                         TContest& contest);
+
+  TQtcSFile(const std::string& name, const ContestEnvironment& env, TContest& contest);
+
+  // Ctrl-A: how many contacts could be sent, and how many lines `call` can still take.
+  void ShowAvailable(const std::string& call, const TQtcRObj* received);
+  // Ctrl-S: picks the next group for `call`, lets the operator send it on `screen`, stores it and marks its
+  // contacts. `same_continent` refuses a station of the own continent.
+  void SendQtc(const std::string& call, Band band, bool same_continent, const TQtcRObj* received,
+               const QtcScreen<TQtcSendRec>& screen);
+  // Marks every contact that a stored group reports, so that log and file agree after any crash.
+  void MarkReportedContacts();
+
+  int LinesSentTo(const std::string& call);
+  int LinesLeft(const std::string& call, const TQtcRObj* received);
+  const PerBand<int64_t>& LinesPerBand() const { return per_band_; }
+  int LinesNear(const std::string& call, TimeOfDay time, DayNumber date);
+  void WriteReport();
+  void WriteSummary();
+  const std::string& ReportStem() const { return report_stem_; }
+
+  // The group being prepared, shown or edited.
+  TQtcSendRec Current;
+  int32_t CurrentRef = 0;
+
+  // The transmit text of a group, a line, and the group's lines picked from the log.
+  std::string AllText() const;
+  static std::string LineText(const TQtcLine& line);
+  void PickLines(int n);
+  std::string NextGroupNumber() const { return ThreeDigits(UsedRecs() + 1); }
+
+ protected:
+  std::string BuildKey(const std::string& record, int key) const override;
+
+ private:
+  void Recount();
+  void FlagQtcData(const TQtcSendRec& group);
+
+  const ContestEnvironment& env_;
+  TContest& contest_;
+  std::string report_stem_;
+  PerBand<int64_t> per_band_{};
+  std::set<int32_t> reported_refs_;
+};
+
+// "07": the lines of the group whose call is not empty.
+std::string CountOfLines(const std::array<TQtcLine, kQtcLines>& lines);
+
+}  // namespace zebu

@@ -1,0 +1,177 @@
+#include "contest/rules/wae.h"
+
+#include <array>
+
+#include <fmt/core.h>
+
+#include "host/text.h"
+#include "tui/window.h"
+
+namespace zebu {
+namespace {
+
+constexpr std::array<EntryField, 9> kEntryFields = {{
+    {1, "XX", QsoField::Band, EntryKind::Choice},
+    {4, "hhmm", QsoField::Time, EntryKind::Time, 0, 86399},
+    {9, "!!!!!!!!!!!!", QsoField::Call},
+    {22, "9999", QsoField::RecdSerial, EntryKind::ZeroPadded, 0, 9999},
+    {27, "99", QsoField::RecdRs, EntryKind::Number, 0, 59},
+    {30, "9999", QsoField::SentSerial, EntryKind::ZeroPadded, 0, 9999},
+    {35, "!!!!!", QsoField::MultFlags, EntryKind::Protected},
+    {41, "999", QsoField::Points, EntryKind::Number, 0, 255},
+    {45, "X", QsoField::Dupe, EntryKind::YesNo},
+}};
+
+constexpr PerBand<int64_t> kBandWeights = {4, 3, 2, 2, 2};
+
+}  // namespace
+
+// --- The listing ---
+
+std::string TWaeColumns::FormatLogLine(const TQsoRecord& qso, std::string_view date_text) const {
+  std::string line = fmt::format("{} {}{}{} {}9 {} {}9 {} {} {}{}", kBandNames[qso.Band], date_text,
+                                 FormatTime(" hhmm ", qso.Time), PadRight(qso.Call, 12), qso.SentRs,
+                                 PadLeft(std::to_string(qso.SentSerial), 4, '0'), qso.RecdRs,
+                                 PadLeft(std::to_string(qso.RecdSerial), 4, '0'), PadRight(qso.Country, 5),
+                                 qso.CountryMult ? " C " : "   ", qso.Points);
+  if (qso.Dupe) line += "-DUPE";
+  const int sent = sent_ ? sent_->LinesNear(qso.Call, qso.Time, qso.Date) : 0;
+  const int received = received_ ? received_->LinesNear(qso.Call, qso.Time, qso.Date) : 0;
+  if (sent > 0) line += fmt::format("  {}S", sent);
+  if (received > 0) line += fmt::format("  {}R", received);
+  return line;
+}
+
+std::string_view TWaeColumns::LogHeader() const {
+  return "Band Date Time Call         RST Ser# RST Ser# Ctry  Mt Pt Qtc";
+}
+
+void TWaeColumns::CountOnPage(const TQsoRecord& qso, PageTotals& totals) const {
+  if (qso.CountryMult) ++totals[kCountries];
+  if (!qso.Dupe) ++totals[kContacts];
+  totals[kPoints] += qso.Points;
+  totals[kSent] += sent_ ? sent_->LinesNear(qso.Call, qso.Time, qso.Date) : 0;
+  totals[kReceived] += received_ ? received_->LinesNear(qso.Call, qso.Time, qso.Date) : 0;
+}
+
+std::vector<std::string> TWaeColumns::PageFooter(int page_number, const PageTotals& totals) const {
+  return {"", fmt::format("Page {:<2}        QSO's={}   Mult's={}   QTC's(tx)={}   QTC's(rx)={}", page_number,
+                          totals[kContacts], totals[kCountries], totals[kSent], totals[kReceived])};
+}
+
+// --- The contest ---
+
+TWaeContest::TWaeContest(const ContestEnvironment& environment) : TContest(environment, Contest::Wae) {
+  const std::string stem = QtcStem(environment.log_base_name);
+  send_ = TQtcSFile::Init(stem + "S", Env(), *this);
+  recv_ = TQtcRObj::Init(stem + "R", Env());
+  columns_ = std::make_unique<TWaeColumns>(send_.get(), recv_.get());
+}
+
+TWaeContest::~TWaeContest() = default;
+
+void TWaeContest::AfterLoad() {
+  if (send_) send_->MarkReportedContacts();
+  Recount();
+}
+
+void TWaeContest::CallEntered(std::string_view call, TQsoRecord& qso) {
+  // Only the call and its country: the received QTH field holds the contact's QTC group, not an exchange.
+  qso.Call = Cut(Trim(call), kCallLength);
+  if (const std::optional<TCountryRec> country = CountryOf(qso)) qso.Country = Cut(country->MainPrefix, 5);
+}
+
+std::string TWaeContest::MissingFields(const TQsoRecord& qso) const {
+  return qso.RecdSerial == 0 ? "Serial #" : "";
+}
+
+// The mark that a contact was sent in a QTC (RecdQth) is left alone: it must survive an edit and a restart.
+void TWaeContest::MarkMults(TQsoRecord& qso) {
+  qso.CountryMult = Countries().MarkCountry(qso, qso.Band);
+  qso.QthMult = false;
+}
+
+void TWaeContest::MarkAtSea(TQsoRecord& qso) {
+  Countries().MarkCountry(qso, qso.Band);
+  qso.CountryMult = false;
+}
+
+void TWaeContest::AnnounceMults(const TQsoRecord& qso) {
+  if (!Env().settings.GetBool("PutMsgs", "Profile", true) || qso.Dupe || IsMaritimeMobile(qso.Call)) return;
+  TQsoRecord looked_up = qso;
+  const int16_t index = Countries().Lookup(looked_up);
+  if (index == kUnknownCountry) return;
+  const std::string prefix = Countries().Current().MainPrefix;
+  if (!Countries().IsWorked(index, qso.Band) && prefix != "W" && prefix != "VE")
+    Env().notices.PutString(fmt::format("{}-DX {}", inband::kHighlight, inband::kNormal));
+}
+
+void TWaeContest::CountMults(TCounters& counters) const {
+  for (Band band : kBands) {
+    counters.Countries[band] = Countries().CountOnBand(band);
+    counters.Qtcs[band] =
+        (send_ ? send_->LinesPerBand()[band] : 0) + (recv_ ? recv_->LinesPerBand()[band] : 0);
+  }
+  counters.Countries.Total() = counters.Countries.SumOfBands();
+  counters.Qtcs.Total() = counters.Qtcs.SumOfBands();
+  counters.Dupes.Total() = counters.Dupes.SumOfBands();
+}
+
+int64_t TWaeContest::ScoreOf(const TCounters& counters) const {
+  int64_t weighted = 0;
+  for (Band band : kBands) weighted += kBandWeights[band] * counters.Countries[band];
+  return weighted * (counters.Points.Total() + counters.Qtcs.Total());
+}
+
+EntryLayout TWaeContest::EntryLines() const {
+  return {kEntryFields, "Mt Time Callsign     Ser# RS Ser# Mults Pts Dupe"};
+}
+
+std::vector<std::string> TWaeContest::BandTable(const TCounters& counters, bool wide_total) {
+  std::vector<std::string> lines = {"Band    QSOs   Pts  QTCs Mults"};
+  for (Band band : kBands)
+    lines.push_back(fmt::format("{:<6}{:>6}{:>6}{:>6}{:>6}", kBandNames[band], counters.Qsos[band],
+                                counters.Points[band], counters.Qtcs[band], counters.Countries[band]));
+  lines.push_back("-----   ----  ----  ----  ----");
+  lines.push_back(fmt::format("Total {:>6}{:>6}{:>6}{:>{}}", counters.Qsos.Total(), counters.Points.Total(),
+                              counters.Qtcs.Total(), counters.Countries.Total(), wide_total ? 7 : 6));
+  return lines;
+}
+
+std::vector<std::string> TWaeContest::SummaryBandTable() const { return BandTable(Counts(), false); }
+
+void TWaeContest::WriteReports() {
+  TContest::WriteReports();
+  Env().notices.ShowMessage("Preparing: WAE QTC Reports");
+  if (recv_) recv_->WriteReport(), recv_->WriteSummary();
+  if (send_) send_->WriteReport(), send_->WriteSummary();
+}
+
+void TWaeContest::ShowScoreSummary() {
+  Recount();
+  const TCounters& counters = Counts();
+  const int64_t score = Score();
+  const double per_qso = score > 0 && counters.Qsos.Total() > 0
+                             ? static_cast<double>(score) / static_cast<double>(counters.Qsos.Total())
+                             : 0.0;
+  const double per_mult = counters.Countries.Total() > 0
+                              ? static_cast<double>(score) / static_cast<double>(counters.Countries.Total())
+                              : 0.0;
+  Ui& ui = Env().ui;
+  Window window(ui,
+                [](Size screen) {
+                  return Rect{screen.columns - 52, 2, screen.columns - 14, 12};
+                },
+                {.title = "WAEDC Score Summary"});
+  std::vector<std::string> lines = BandTable(counters, true);
+  lines.push_back(fmt::format("Tot: {:<8} P/Q:{:4.1f} P/M:{:4.1f}", score, per_qso, per_mult));
+  for (size_t i = 0; i < lines.size(); ++i) window.Write(static_cast<int>(i) + 1, 1, lines[i]);
+  window.WriteAt({12, 42}, "Press Any Key to continue");
+  ui.WaitKey();
+}
+
+void TWaeContest::ShowAvailableQtcs(std::string_view call) {
+  if (QtcSendFile()) QtcSendFile()->ShowAvailable(std::string(call), QtcRecvFile());
+}
+
+}  // namespace zebu

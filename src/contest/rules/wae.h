@@ -1,0 +1,68 @@
+// The WAEDC RTTY contest: one point a contact, the countries worked on each band weighted by band, and QTC
+// traffic, each line sent or received adding a point. The contest owns the two QTC files.
+#pragma once
+
+#include <memory>
+
+#include "contest/base/contest.h"
+#include "contest/qtc/qtcrecv.h"
+#include "contest/qtc/qtcsend.h"
+
+namespace zebu {
+
+class TWaeColumns : public LogColumns {
+ public:
+  static constexpr size_t kContacts = 0, kPoints = 5, kSent = 8, kReceived = 9, kCountries = 10;
+  TWaeColumns(TQtcSFile* sent, TQtcRObj* received) : sent_(sent), received_(received) {}
+  std::string FormatLogLine(const TQsoRecord& qso, std::string_view date_text) const override;
+  std::string_view LogHeader() const override;
+  void CountOnPage(const TQsoRecord& qso, PageTotals& totals) const override;
+  std::vector<std::string> PageFooter(int page_number, const PageTotals& totals) const override;
+
+ private:
+  TQtcSFile* sent_;
+  TQtcRObj* received_;
+};
+
+class TWaeContest : public TContest {
+ public:
+  void ShowAvailableQtcs(std::string_view call) override;
+  explicit TWaeContest(const ContestEnvironment& environment);
+  ~TWaeContest() override;
+
+  std::string_view ContestId() const override { return "WAED"; }
+  void CallEntered(std::string_view call, TQsoRecord& qso) override;
+  void AnnounceMults(const TQsoRecord& qso) override;
+  std::string MultFlagText(const TQsoRecord& qso) const override { return qso.CountryMult ? "C" : " "; }
+  EntryLayout EntryLines() const override;
+  const LogColumns& Columns() const override { return *columns_; }
+  std::vector<std::string> SummaryBandTable() const override;
+  void WriteReports() override;
+  void ShowScoreSummary() override;
+
+  // Nothing when that direction of QTC traffic is not available.
+  TQtcSFile* QtcSendFile() { return send_.get(); }
+  TQtcRObj* QtcRecvFile() { return recv_.get(); }
+  // After a QTC group has been stored elsewhere than through a contact.
+  void QtcsChanged() { Recount(); }
+
+  // "Band    QSOs   Pts  QTCs Mults" and its rows, as the score summary and the summary sheet show them.
+  static std::vector<std::string> BandTable(const TCounters& counters, bool wide_total);
+
+ protected:
+  std::string MissingFields(const TQsoRecord& qso) const override;
+  std::string DupeExchange(const TQsoRecord& /*qso*/) const override { return {}; }
+  void MarkMults(TQsoRecord& qso) override;
+  void MarkAtSea(TQsoRecord& qso) override;
+  void ClearMults() override {}
+  void CountMults(TCounters& counters) const override;
+  int64_t ScoreOf(const TCounters& counters) const override;
+  void AfterLoad() override;
+
+ private:
+  std::unique_ptr<TQtcSFile> send_;
+  std::unique_ptr<TQtcRObj> recv_;
+  std::unique_ptr<TWaeColumns> columns_;
+};
+
+}  // namespace zebu

@@ -1,0 +1,144 @@
+// WAE scoring and QTC traffic through the front door, with the expectations worked out by hand.
+#include "contest/rules/wae.h"
+
+#include <gtest/gtest.h>
+
+#include "support/teststation.h"
+
+namespace zebu {
+namespace {
+
+TWaeContest& Wae(TestStation& station) { return dynamic_cast<TWaeContest&>(station.Rules()); }
+
+// Accepts the group as picked, after `change` has had its way with it.
+QtcScreen<TQtcSendRec> Accept(std::function<void(TQtcSendRec&)> change = {}) {
+  return [change](TQtcSendRec& group) {
+    if (change) change(group);
+    return true;
+  };
+}
+
+TEST(Wae, BandWeightsTimesPointsAndQtcLines) {
+  TestStation station(Contest::Wae);
+  station.Log({.call = "DL1ABC", .band = Band::M80, .serial = 1});
+  station.Log({.call = "G3XYZ", .band = Band::M80, .serial = 2});
+  station.Log({.call = "DL2ZZ", .band = Band::M40, .serial = 3});
+  station.Log({.call = "DL2ZZ", .band = Band::M40, .serial = 3});  // a dupe: no point
+  station.Log({.call = "K2AA/MM", .band = Band::M20, .serial = 4});
+  // 80 m: DL, G; 40 m: DL; 20 m: the /MM country counts, without a flag. (8 + 3 + 2) x 4 points.
+  EXPECT_EQ(station.Score(), 13 * 4);
+  EXPECT_FALSE(station.Contact("K2AA/MM").qso.CountryMult);
+  EXPECT_EQ(station.Contact("K2AA/MM").qso.Points, 1);
+  EXPECT_TRUE(station.Contact("DL2ZZ").qso.Dupe);
+}
+
+TEST(Wae, AGroupSentMarksExactlyItsLinesAndTheMarkSurvivesEditsAndRestarts) {
+  TestStation station(Contest::Wae);
+  for (const char* call : {"DL1ABC", "G3XYZ", "OH2BH", "F5AA", "I2XX"})
+    station.Log({.call = call, .band = Band::M20, .serial = 7});
+  TQtcSFile& sent = *Wae(station).QtcSendFile();
+  // The operator empties line 2 before sending.
+  sent.SendQtc("W1AW", Band::M20, false, Wae(station).QtcRecvFile(),
+               Accept([](TQtcSendRec& group) { group.Lines[1].Call.clear(); }));
+  EXPECT_EQ(sent.Current.Group, "001");
+  EXPECT_EQ(sent.Current.Count, "04");
+  EXPECT_EQ(station.Contact("DL1ABC").qso.RecdQth, "001");
+  EXPECT_EQ(station.Contact("G3XYZ").qso.RecdQth, "");
+  EXPECT_EQ(station.Contact("I2XX").qso.RecdQth, "001");
+  // Five countries on 20 m x (5 points + 4 lines).
+  EXPECT_EQ(station.Score(), 10 * 9);
+
+  station.Edit(station.Rules().ContactAt(RecordNumber{1}).value(),
+               {.call = "DL1ABC", .qth = "001", .band = Band::M20, .serial = 8});
+  station.Restart();
+  EXPECT_EQ(station.Contact("DL1ABC").qso.RecdQth, "001");
+  EXPECT_EQ(station.Score(), 10 * 9);
+  // Only G3XYZ is left to send, and W1AW can take 6 more lines.
+  TQtcSFile& again = *Wae(station).QtcSendFile();
+  again.SendQtc("W1AW", Band::M20, false, Wae(station).QtcRecvFile(), Accept());
+  EXPECT_EQ(again.Current.Count, "01");
+  EXPECT_EQ(again.Current.Lines[0].Call, "G3XYZ");
+  EXPECT_EQ(again.LinesSentTo("W1AW"), 5);
+}
+
+TEST(Wae, ATakenGroupNumberGoesBackToTheScreenWithItsLines) {
+  TestStation station(Contest::Wae);
+  station.Log({.call = "DL1ABC", .serial = 1});
+  station.Log({.call = "G3XYZ", .serial = 2});
+  TQtcSFile& sent = *Wae(station).QtcSendFile();
+  sent.SendQtc("W1AW", Band::M20, false, nullptr, [](TQtcSendRec& group) {
+    group.Lines[1].Call.clear();
+    return true;
+  });
+  int shown = 0;
+  sent.SendQtc("K1ZZ", Band::M20, false, nullptr, [&](TQtcSendRec& group) {
+    // The first time the operator types a number that is taken; the second time one that is free.
+    group.Group = ++shown == 1 ? "001" : "005";
+    EXPECT_EQ(group.Lines[0].Call, "G3XYZ");
+    return shown < 3;
+  });
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(sent.Current.Group, "005");
+}
+
+TEST(Wae, WithoutACallOrUnsentContactsNoGroupIsUsedUp) {
+  TestStation station(Contest::Wae);
+  TQtcSFile& sent = *Wae(station).QtcSendFile();
+  sent.SendQtc("", Band::M20, false, nullptr, Accept());
+  sent.SendQtc("W1AW", Band::M20, false, nullptr, Accept());
+  // No contacts: nothing to send, and no group number used up.
+  EXPECT_EQ(sent.UsedRecs(), 0);
+}
+
+TEST(Wae, RightClickedLinesFillTheReceivedGroup) {
+  TQtcRecvRec group;
+  EXPECT_EQ(TakeClickedLine("QTC 12/10", 0, group), 3);
+  EXPECT_EQ(group.Group, "12");
+  EXPECT_EQ(group.Count, "10");
+  EXPECT_EQ(TakeClickedLine("1234-DL1ABC-5678", 3, group), 6);
+  EXPECT_EQ(group.Lines[0].Time, 12 * 3600 + 34 * 60);
+  EXPECT_EQ(group.Lines[0].Call, "DL1ABC");
+  EXPECT_EQ(group.Lines[0].Serial, 5678);  // all four digits
+  EXPECT_EQ(TakeClickedLine("1235 DL1ABC/P 567", 6, group), 9);
+  EXPECT_EQ(group.Lines[1].Call, "DL1ABC/P");
+  EXPECT_EQ(group.Lines[1].Serial, 567);
+  EXPECT_EQ(TakeClickedLine("1236 OH2BH 001", 30, group), 3);  // after line 10, line 1 again
+  EXPECT_EQ(TakeClickedWord("12", 0, group), 0);
+  EXPECT_EQ(TakeClickedWord("012", 0, group), 1);
+  EXPECT_FALSE(IsCallWord("1234Z"));
+  EXPECT_FALSE(IsSerialWord("1234Z"));
+  EXPECT_FALSE(IsTimeWord("0960"));
+}
+
+TEST(Wae, ReceivedGroupsCountAndAreReportedAlsoWithoutAGroupOne) {
+  TestStation station(Contest::Wae);
+  station.Log({.call = "DL1ABC", .band = Band::M40, .serial = 1});
+  TQtcRObj& received = *Wae(station).QtcRecvFile();
+  received.ReceiveQtc("DL1ABC", Band::M40, false, Wae(station).QtcSendFile(), [](TQtcRecvRec& group) {
+    TakeClickedLine("QTC 7/2", 0, group);
+    TakeClickedLine("1200-OH2BH-012", 3, group);
+    TakeClickedLine("1201-F5AA-013", 6, group);
+    return true;
+  });
+  Wae(station).QtcsChanged();
+  EXPECT_EQ(station.Score(), 3 * (1 + 2));
+  station.Restart();
+  EXPECT_EQ(station.Score(), 3 * (1 + 2));
+  Wae(station).QtcRecvFile()->WriteSummary();
+  const std::string summary = *station.Disk().FileBytes("TEST___R.SUM");
+  EXPECT_NE(summary.find("Total QTC's Received = 2"), std::string::npos) << summary;
+}
+
+TEST(Wae, AMissingIndexIsRebuiltAtTheNextStart) {
+  TestStation station(Contest::Wae);
+  station.Log({.call = "DL1ABC", .serial = 1});
+  Wae(station).QtcSendFile()->SendQtc("W1AW", Band::M20, false, nullptr, Accept());
+  station.Restart();
+  station.Disk().Remove("TEST___S.IX");
+  station.Restart();
+  ASSERT_NE(Wae(station).QtcSendFile(), nullptr);
+  EXPECT_EQ(Wae(station).QtcSendFile()->LinesSentTo("W1AW"), 1);
+}
+
+}  // namespace
+}  // namespace zebu
