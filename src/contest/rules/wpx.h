@@ -40,6 +40,7 @@ class TWpxContest : public TContest {
   // The "Prefixes Worked" window.
   void ShowMultSheet() override;
   SheetList MultSheetList() const override { return SheetList::Prefixes; }
+  SheetList MultSheetList() const override { return SheetList::Prefixes; }
   const TPrefixList& Prefixes() const { return prefixes_; }
 
  protected:
