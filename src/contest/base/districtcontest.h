@@ -19,7 +19,6 @@ class TDistrictContest : public TContest {
   void WriteReports() override;
   void ShowMultSheet() override;
   SheetList MultSheetList() const override { return SheetList::Districts; }
-  SheetList MultSheetList() const override { return SheetList::Districts; }
   DistrictSheets Districts() const override { return Sheets(); }
 
  protected:

@@ -37,7 +37,6 @@ class TNaqpContest : public TContest {
   void ShowScoreSummary() override;
   void ShowMultSheet() override;
   SheetList MultSheetList() const override { return SheetList::UsStates; }
-  SheetList MultSheetList() const override { return SheetList::UsStates; }
 
  protected:
   std::string MissingFields(const TQsoRecord& qso) const override;

@@ -40,7 +40,6 @@ class TWpxContest : public TContest {
   // The "Prefixes Worked" window.
   void ShowMultSheet() override;
   SheetList MultSheetList() const override { return SheetList::Prefixes; }
-  SheetList MultSheetList() const override { return SheetList::Prefixes; }
   const TPrefixList& Prefixes() const { return prefixes_; }
 
  protected:
