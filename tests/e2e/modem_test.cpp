@@ -152,5 +152,31 @@ TEST(ModemStory, ASilentUnitLeavesALoggerThatLogs) {
   }
 }
 
+// Under -NOW the start-up sheet counts as accepted: Esc on a later one cancels it and the logger runs on.
+// A kind changed on the sheet shuts the old unit down and starts the new one at once.
+TEST(ModemStory, TheWorkSheetChangesTheKindAndEscOnlyCancels) {
+  PtyUnit unit(KamBehaviour());
+  TmuxSession zebu(ModemStation("sheet", "KAM", unit), BinFolder() + "/zebu -NOW SHEET");
+  ASSERT_TRUE(zebu.WaitFor("Ready", 10s)) << (Dump(zebu), "");
+  zebu.Send({"M-i"});
+  ASSERT_TRUE(zebu.WaitFor("Work Sheet", kLimit)) << (Dump(zebu), "");
+  zebu.Send({"Escape"});
+  EXPECT_TRUE(zebu.WaitFor("<esc> Pressed, changes cancelled", kLimit)) << (Dump(zebu), "");
+  EXPECT_FALSE(zebu.WaitForExit(300ms).has_value());
+
+  zebu.Send({"M-i"});
+  ASSERT_TRUE(zebu.WaitFor("Work Sheet", kLimit));
+  zebu.Send({"BTab"});  // the last field, the modem
+  zebu.Type("\x1bOk");  // the grey "+" as a keypad sends it: one kind on
+  ASSERT_TRUE(zebu.WaitFor("MFJ-1278", kLimit)) << (Dump(zebu), "");
+  zebu.Send({"C-j"});
+  EXPECT_TRUE(unit.WaitHeard("\x03X", kLimit)) << unit.Heard();        // the KAM's shut-down
+  EXPECT_TRUE(unit.WaitHeard("\x03MODE HB,45", 10s)) << unit.Heard();  // the MFJ-1278's start-up
+  zebu.Send({"M-q"});
+  ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?", 10s)) << (Dump(zebu), "");
+  zebu.Send({"y"});
+  EXPECT_EQ(zebu.WaitForExit(10s), 0);
+}
+
 }  // namespace
 }  // namespace zebu
