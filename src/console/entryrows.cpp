@@ -120,10 +120,7 @@ void TRecentQsos::AddRowFields(int row) {
       continue;
     }
     if (entry.field == QsoField::Call && hooks_.call_exit) {
-      field->OnExit([this](Field& exited) {
-        hooks_.call_exit(exited);
-        return true;
-      });
+      field->OnExit([this](Field& exited) { return hooks_.call_exit(exited); });
     } else if (entry.field == QsoField::RecdQth && hooks_.exchange_exit) {
       field->OnExit([this](Field& exited) {
         hooks_.exchange_exit(exited);

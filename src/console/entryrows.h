@@ -15,9 +15,10 @@ class TRecentQsos {
  public:
   static constexpr int kRows = 5;
 
-  // The hooks of row 0's call and exchange fields, called when the operator leaves them.
+  // The hooks of row 0's call and exchange fields, called when the operator leaves them. The call hook
+  // gives false to keep the cursor in the call field.
   struct Hooks {
-    std::function<void(Field&)> call_exit;
+    std::function<bool(Field&)> call_exit;
     std::function<void(Field&)> exchange_exit;
   };
 

@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include "console/callpicks.h"
+#include "console/editqso.h"
+#include "console/keyhelp.h"
+#include "console/notes.h"
 #include "console/stationdialogs.h"
 #include "console/worksheet.h"
 #include "contest/base/factory.h"
@@ -71,6 +74,7 @@ Logger::Logger(Runtime& runtime, const Arguments& arguments)
 
 Logger::~Logger() {
   if (RecentQsos) RecentQsos->EditCheck();
+  backups_.reset();
   RecentQsos.reset();
   TncDevice.reset();
   ClusterTerminal.reset();
@@ -116,7 +120,7 @@ void Logger::StartUp() {
   }
   RecentQsos = std::make_unique<TRecentQsos>(
       ui_, main_screen_.EntryArea(), key_map_, *CurrentContest, Settings,
-      TRecentQsos::Hooks{.call_exit = [this](Field& field) { CallFieldExit(field); },
+      TRecentQsos::Hooks{.call_exit = [this](Field& field) { return CallFieldExit(field); },
                          .exchange_exit = [this](Field& field) { ExchangeFieldExit(field); }});
   RecentQsos->EntryForm().SetKeyHook([this] { return IdlePoll(); });
   CreateOperatingAids();
@@ -127,6 +131,9 @@ void Logger::StartUp() {
   const int loaded = CurrentContest->LoadData();
   RxWin.PutString(fmt::format("\r{} QSOs loaded.", loaded));
   RecentQsos->LoadLast();
+  backups_ = std::make_unique<LogBackups>(ui_, runtime_.files, Settings, runtime_.trace, notices_,
+                                          CurrentContest->Log(), log_name);
+  word_capture_ = std::make_unique<WordCapture>(ContestNumber, Settings, runtime_.trace);
   CreateStation();
   SetMyInformation(ui_, Settings);
 
@@ -148,7 +155,8 @@ void Logger::ShowWorkSheet() {
       WorkSheet(ui_, Settings, ContestNumber, work_sheet_done_ || CurrentContest != nullptr,
                 command_line_.log_base_name);
   if (result == WorkSheetResult::Cancelled) {
-    if (!work_sheet_done_) throw ProgramExit(kExitOk, fmt::format("{}\n<esc> pressed", BannerText()));
+    // Esc ends the program only at the start; once the contest runs, it cancels the changes.
+    if (!CurrentContest) throw ProgramExit(kExitOk, fmt::format("{}\n<esc> pressed", BannerText()));
     MsgWin.Show("<esc> Pressed, changes cancelled");
     return;
   }
@@ -201,6 +209,8 @@ void Logger::CreateDevice() {
                          .io_ports = runtime_.host.io_ports,
                          .no_setup = command_line_.no_work_sheet});
   RxWin.SetDevice(TncDevice.get());
+  main_screen_.MakeDeviceArea(TncDevice->HasTuningDisplay());
+  TncDevice->DrawDisplayLabels(main_screen_.DeviceArea());
 }
 
 void Logger::SetOwnCall() {
@@ -230,8 +240,9 @@ void Logger::BuildKeyMap() {
 
 void Logger::Run() {
   Form& form = RecentQsos->EntryForm();
-  const bool space_tab = Settings.GetBool("SpaceTab", "PROFILE", false);
   while (!ExitRequested) {
+    // The menu can switch it.
+    const bool space_tab = Settings.GetBool("SpaceTab", "PROFILE", false);
     Editing = true;
     if (space_tab) key_map_.Bind(EditCommand::NextField, keys::Space);
     const int command = form.Run();
@@ -259,7 +270,9 @@ KeyEvent Logger::IdlePoll() {
     const bool more = PollStation();
     if (!TncDevice->Transmitting()) {
       BandPoll();
+      backups_->AutoSaveCheck(TncDevice->Transmitting(), UtcClock.Local());
       AutoCq->Tick(RecentQsos->Row0());
+      if (TncDevice->HasTuningDisplay()) TncDevice->DrawTuningDisplay(main_screen_.DeviceArea());
       MsgWin.Age();
     }
     ReceiveOne();
@@ -354,6 +367,15 @@ void Logger::DoCommand(Command command) {
     case Command::TogglePolarity: TncDevice->ToggleNormal(); break;
     case Command::TncSetup: TncDevice->Configure(); break;
     case Command::ScoreSummary: CurrentContest->ShowScoreSummary(); break;
+    case Command::KeyHelp: KeyHelp(ui_, PlainKeys(), ContestNumber); break;
+    case Command::AddNote: AddNote(); break;
+    case Command::EditQso: EditQso(); break;
+    case Command::LeftClick:
+    case Command::RightClick:
+      MouseCommand(command == Command::LeftClick ? keys::LeftClick : keys::RightClick,
+                   RecentQsos->EntryForm().ClickedAt());
+      break;
+    case Command::Menu: MenuCommand(); break;
     case Command::EditFunctionKeys: {
       FunctionKeyTexts texts = LoadFunctionKeys(Settings);
       EditFunctionKeys(ui_, key_map_, Settings, texts);
@@ -399,12 +421,21 @@ void Logger::TakeCall(std::optional<std::string> call) {
   RecentQsos->Redraw();
 }
 
-void Logger::CallFieldExit(Field& field) {
-  if (RecentQsos->CurrentRow() != 0) return;
+bool Logger::CallFieldExit(Field& field) {
+  if (RecentQsos->CurrentRow() != 0) return true;
   AutoCq->Stop();
-  const std::string text = Cut(Trim(field.Text()), kCallLength);
-  if (text.empty()) return;
+  std::string text = field.Text();
   TQsoRecord& row0 = RecentQsos->Row0();
+  if (DoCallCommand(text, Settings, Keywords())) {
+    field.SetText("");
+    row0.Call.clear();
+    RecentQsos->Redraw();
+    return false;
+  }
+  text = Cut(Trim(text), kCallLength);
+  const bool clicked = !ClickedCall.empty() && text == ClickedCall;
+  ClickedCall.clear();
+  if (text.empty() || clicked) return true;
   row0.Call = text;
   if (Settings.GetBool("PutMsgs", "Profile", true) && CurrentContest->Dupes().WorkedOnBand(text, row0.Band))
     RxWin.PutString("\x07\x19-DUPE \x1A");
@@ -413,6 +444,20 @@ void Logger::CallFieldExit(Field& field) {
   RecentQsos->Redraw();
   CurrentContest->TopWin().Show(row0.Call);
   CurrentContest->BotWin().Show(row0.Call, row0.RecdQth);
+  return true;
+}
+
+void Logger::EditQso() {
+  const Band band = RecentQsos->Row0().Band;
+  EditQsoScreen(ui_, key_map_, PlainKeys(), *CurrentContest).Run();
+  RecentQsos->LoadLast();
+  RecentQsos->Row0().Band = band;
+  RecentQsos->Redraw();
+}
+
+void Logger::AddNote() {
+  zebu::AddNote(MsgWin, runtime_.files, UtcClock, runtime_.trace, command_line_.log_base_name + ".NOT",
+                RecentQsos->Row0().Band);
 }
 
 void Logger::ExchangeFieldExit(Field& field) {

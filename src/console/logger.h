@@ -6,18 +6,22 @@
 #include <optional>
 
 #include "console/autocq.h"
+#include "console/backups.h"
 #include "console/callcatcher.h"
 #include "console/callqueue.h"
 #include "console/commandline.h"
 #include "console/commands.h"
 #include "console/contestlink.h"
 #include "console/entryrows.h"
+#include "console/keywords.h"
 #include "console/loggernotices.h"
 #include "console/macros.h"
+#include "console/mainmenu.h"
 #include "console/mainscreen.h"
 #include "console/msgwin.h"
 #include "console/rxwin.h"
 #include "console/stationlink.h"
+#include "console/wordcapture.h"
 #include "contest/base/contest.h"
 #include "core/colours.h"
 #include "core/runtime.h"
@@ -72,7 +76,16 @@ class Logger : private ContestEvents {
   void ShowWorkSheet();
   void LogRow0();
   void WipeQso();
-  void CallFieldExit(Field& field);
+  // False when a keyword was carried out: the cursor stays in the emptied call field.
+  bool CallFieldExit(Field& field);
+  void EditQso();
+  void AddNote();
+  KeywordActions Keywords();
+  MenuObjects AvailableObjects() const;
+  void MenuCommand();
+  void MouseCommand(KeyWord button, Point at);
+  void CaptureWord(KeyWord button, Point at);
+  KeyHook PlainKeys() { return WaitForKeys(ui_); }
   void ExchangeFieldExit(Field& field);
   void DrawKeyBar();
 
@@ -107,6 +120,8 @@ class Logger : private ContestEvents {
   std::unique_ptr<TCallQueue> CallQueue;
   std::unique_ptr<TCallCatcher> catcher_;
   std::unique_ptr<TAutoCq> AutoCq;
+  std::unique_ptr<LogBackups> backups_;
+  std::unique_ptr<WordCapture> word_capture_;
   std::unique_ptr<TStationLink> station_link_;
   std::unique_ptr<Radio> RadioDevice;
   std::unique_ptr<TNetWork> StationNet;
@@ -116,6 +131,8 @@ class Logger : private ContestEvents {
   bool Editing = false;
   bool work_sheet_done_ = false;
   TQsoRecord LastQso;
+  // The call taken by the last click, which leaving the call field does not look up again.
+  std::string ClickedCall;
   std::string OwnContinent = "NA";
   std::string OwnPrefix = "W";
   int OwnCallArea = 1;

@@ -17,10 +17,20 @@ MainScreen::MainScreen(Ui& ui, TZebuWin& rx_win)
     : ui_(ui),
       rx_win_(rx_win),
       panel_(ui, PanelBounds, {.frame = kNoFrame}),
-      entry_area_(ui, EntryAreaBounds, {.frame = kNoFrame}),
-      device_area_(ui, DeviceAreaBounds, {.frame = kNoFrame}) {
+      entry_area_(ui, EntryAreaBounds, {.frame = kNoFrame}) {
+  device_area_.emplace(ui, DeviceAreaBounds, WindowLook{.frame = kNoFrame});
   DrawPanelLines();
   panel_.OnMoved([this] { DrawPanelLines(); });
+}
+
+void MainScreen::MakeDeviceArea(bool framed) {
+  device_area_.reset();
+  device_area_.emplace(
+      ui_,
+      [](Size screen) {
+        return Rect{57, screen.rows - 2, screen.columns, screen.rows};
+      },
+      framed ? WindowLook{} : WindowLook{.frame = kNoFrame});
 }
 
 void MainScreen::DrawPanelLines() {

@@ -2,6 +2,7 @@
 // entry rows, the modem's display area and the key bar.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/band.h"
@@ -25,8 +26,10 @@ class MainScreen {
 
   // The entry rows stand here: columns 1 .. W-24, rows H-6 .. H-1.
   Window& EntryArea() { return entry_area_; }
-  // The modem's tuning and level display: columns 61 .. W, rows H-2 .. H.
-  Window& DeviceArea() { return device_area_; }
+  // The modem's tuning and level display: columns 61 .. W, rows H-2 .. H, until the modem is known; then
+  // columns 57 .. W, framed when the modem shows a tuning display.
+  Window& DeviceArea() { return *device_area_; }
+  void MakeDeviceArea(bool framed);
 
   // On the receive window's bottom frame line.
   void DrawKeyBar(const KeyBarState& state);
@@ -39,7 +42,7 @@ class MainScreen {
   TZebuWin& rx_win_;
   Window panel_;
   Window entry_area_;
-  Window device_area_;
+  std::optional<Window> device_area_;
 };
 
 }  // namespace zebu

@@ -9,6 +9,7 @@
 #include "station/comports.h"
 #include "station/tnc/factory.h"
 #include "tui/form.h"
+#include "tui/hints.h"
 #include "tui/window.h"
 
 namespace zebu {
@@ -33,10 +34,6 @@ std::vector<std::string> NamesOf(const Names& names) {
   std::vector<std::string> result;
   for (const auto& name : names) result.emplace_back(name);
   return result;
-}
-
-void ShowCtrlEnterHint(Window& window, int row, int column) {
-  window.WriteAt({row, column}, "Ctrl-Enter to continue");
 }
 
 // Runs a form until Ctrl-Enter or Esc; true for Ctrl-Enter.
@@ -106,7 +103,7 @@ WorkSheetResult WorkSheet(Ui& ui, TSettingsFile& settings, Contest& contest, boo
   form.AddText(16 - kTop, 18 - kLeft, std::string(40, 'X'), file_name).Protect();
   form.AddPrompt(19 - kTop, 52 - kLeft, std::string("Tnc:") + kChoiceMark);
   form.AddChoice(19 - kTop, 61 - kLeft, 10, ChoiceOf(kind, NamesOf(TncKindNames())));
-  ShowCtrlEnterHint(window, 21, 4);
+  ShowCtrlEnterHint(window, {21, 4});
 
   if (!RunToEnd(form)) return WorkSheetResult::Cancelled;
   contest = static_cast<Contest>(contest_index);
@@ -211,7 +208,7 @@ void SerialPortForm(Ui& ui, TSettingsFile& settings) {
       "Handshake [XXXXXX]  use the space bar to specify the handshaking technique"};
   for (size_t i = 0; i < kHelp.size(); ++i) window.Write(13 + static_cast<int>(i), 3, kHelp[i], highlight);
   window.Write(21, 3, "* * Please mark your mouse port as NOT AVAILABLE! * *", highlight);
-  ShowCtrlEnterHint(window, 25, 4);
+  ShowCtrlEnterHint(window, {25, 4});
   if (!RunToEnd(form)) return;
 
   for (int n = 1; n <= ComPorts::kCount; ++n) {

@@ -35,6 +35,12 @@ TEST(Logger, ShowsTheMainScreenAndLeavesOnAltQ) {
   EXPECT_NE(zebu.Row(18).find("╡1╞╡2╞╡3╞"), std::string::npos) << zebu.Row(18);
   EXPECT_NE(zebu.Row(18).find("╡Que╞╡20╞╡TU╞╡Log╞╡NOR╞"), std::string::npos);
   EXPECT_TRUE(zebu.Row(19).starts_with("Mt Time Callsign     Qth Ser# RS Ser# Mults Pts Dupe"));
+  // The frame in red, the title in light green and the text in green: FrameAttr 4, HeaderAttr 10,
+  // WindowAttr 2.
+  const std::string top = zebu.ScreenWithColours().at(0);
+  EXPECT_TRUE(top.starts_with("\x1b[31m")) << top.substr(0, 20);
+  EXPECT_NE(top.find("\x1b[92mZEBU by QZ9Y"), std::string::npos);
+  EXPECT_NE(zebu.ScreenWithColours().at(3).find("\x1b[32m"), std::string::npos);
 
   zebu.Send({"M-q"});
   ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/failures.h"
 #include "station/tnc/factory.h"
 #include "support/tncstation.h"
 
@@ -200,9 +201,15 @@ TEST(AllKinds, RandomBytesGiveCharactersAndNeverHang) {
     TncStation station;
     AeaUnit unit({});
     station.Choose(type, 1, &unit);
-    std::unique_ptr<TTnc> tnc = CreateTnc(station.Environment());
+    std::unique_ptr<TTnc> tnc;
+    try {
+      tnc = CreateTnc(station.Environment());
+    } catch (const ProgramExit&) {
+      continue;  // a card, which this station does not have
+    }
     UnitPort* port = station.serial_ports.Last("/dev/ttyS0");
-    if (!port) continue;  // a kind without a serial port in this build
+    // A kind without a serial port, or one that an AEA unit does not answer and that NONE replaced.
+    if (!port || tnc->Kind() == TncKind::None) continue;
     for (int burst = 0; burst < 50; ++burst) {
       std::string noise;
       for (int i = 0; i < 200; ++i) noise += static_cast<char>(random());

@@ -21,6 +21,10 @@ class FakeSerialPort : public SerialPort {
   const std::string& Device() const { return device_; }
   const LineSettings& Line() const { return line_; }
   bool DtrOn() const { return dtr_; }
+  bool RtsOn() const { return rts_; }
+  // Reports what the line has not yet sent as this says, for a line that empties as time goes by.
+  void ReportUnsent(std::function<size_t()> unsent) { report_unsent_ = std::move(unsent); }
+  int Discards() const { return discards_; }
   // What has been written and not yet taken by TakeWritten, for a port without a cable or device.
   std::string TakeWritten();
   // Bytes from the far end.
@@ -28,8 +32,8 @@ class FakeSerialPort : public SerialPort {
 
   void SetLine(const LineSettings& line) override { line_ = line; }
   void Write(std::string_view bytes) override;
-  size_t Unsent() const override { return 0; }
-  void DiscardOutput() override {}
+  size_t Unsent() const override { return report_unsent_ ? report_unsent_() : 0; }
+  void DiscardOutput() override { ++discards_; }
   std::string_view Waiting() const override { return input_; }
   std::string Take(size_t count) override;
   void DiscardInput() override { input_.clear(); }
@@ -49,6 +53,8 @@ class FakeSerialPort : public SerialPort {
   std::string written_;
   bool dtr_ = true;
   bool rts_ = true;
+  std::function<size_t()> report_unsent_;
+  int discards_ = 0;
 };
 
 class FakeSerialPorts : public SerialPorts {

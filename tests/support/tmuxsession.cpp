@@ -75,9 +75,13 @@ std::optional<int> TmuxSession::ProgramPid(const std::string& name) const {
   return std::stoi(pid);
 }
 
-std::vector<std::string> TmuxSession::Screen() const {
+std::vector<std::string> TmuxSession::Screen() const { return Capture("-p"); }
+
+std::vector<std::string> TmuxSession::ScreenWithColours() const { return Capture("-p -e"); }
+
+std::vector<std::string> TmuxSession::Capture(const std::string& options) const {
   std::vector<std::string> rows;
-  std::string text = Tmux("capture-pane -p -t test");
+  std::string text = Tmux("capture-pane " + options + " -t test");
   size_t start = 0;
   for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
     rows.push_back(text.substr(start, end - start));

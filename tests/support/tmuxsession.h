@@ -25,6 +25,8 @@ class TmuxSession {
   std::optional<int> ProgramPid(const std::string& name) const;
 
   std::vector<std::string> Screen() const;
+  // The same with the terminal's colour sequences left in.
+  std::vector<std::string> ScreenWithColours() const;
   std::string Row(int row) const;
   // Waits until the screen shows the text; false after the time-out.
   bool WaitFor(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
@@ -33,6 +35,7 @@ class TmuxSession {
 
  private:
   std::string Tmux(const std::string& arguments) const;
+  std::vector<std::string> Capture(const std::string& options) const;
 
   std::string folder_;
   std::string socket_;

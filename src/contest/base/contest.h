@@ -27,6 +27,7 @@
 #include "core/settingsfile.h"
 #include "core/trace.h"
 #include "host/host.h"
+#include "tui/form.h"
 #include "tui/ui.h"
 
 namespace zebu {
@@ -111,6 +112,8 @@ class TContest {
   // The contact's line in the contest-entry file, after "QSO: ", for the entrant `own_call`. This gives the
   // common head; a contest that sponsors take the file for adds its exchange.
   virtual std::string EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const;
+  // Adds the contest's own fields of the Edit QSO screen to its form, from row 16 down, bound to `qso`.
+  virtual void EditQsoFields(Form& /*form*/, TQsoRecord& /*qso*/) {}
 
   // --- Reports: the contest says its columns and band table; the writers are shared. ---
   virtual const LogColumns& Columns() const = 0;

@@ -2,6 +2,7 @@
 
 #include "host/text.h"
 #include "tui/form.h"
+#include "tui/hints.h"
 
 namespace zebu {
 namespace {
@@ -75,7 +76,7 @@ bool EditFunctionKeys(Ui& ui, const KeyTable& keys, TSettingsFile& settings, Fun
     form.AddPrompt(FormRow(i), 2, PadRight(kNames[i], 3) + '\x1D');
     form.AddText(FormRow(i), 9, std::string(kFunctionKeyLength, '!'), edited[i]);
   }
-  form.AddPrompt(25, 4, "Ctrl-Enter to continue");
+  form.AddPrompt(25, 4, std::string(kCtrlEnterHint));
   int command = 0;
   do {
     command = form.Run();

@@ -166,4 +166,13 @@ std::string TArrlRoundupContest::EntryFileLine(const TQsoRecord& qso, std::strin
          exchange(qso.RecdQth, qso.RecdSerial);
 }
 
+void TArrlRoundupContest::EditQsoFields(Form& form, TQsoRecord& qso) {
+  form.AddPrompt(16, 3, "State/Prov");
+  form.AddText(16, 15, "!!!", qso.RecdQth);
+  form.AddPrompt(17, 3, "Rec'd Ser#");
+  form.AddNumber(17, 15, "9999", qso.RecdSerial, 0, 9999);
+  form.AddPrompt(18, 3, "Comments");
+  form.AddText(18, 15, std::string(kCommentsLength, 'X'), qso.Comments);
+}
+
 }  // namespace zebu

@@ -21,6 +21,7 @@ class TArrlRoundupContest : public TContest {
   EntryLayout EntryLines() const override;
   MultiplierView DescribeMultiplier(const TQsoRecord& qso) override;
   std::string EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const override;
+  void EditQsoFields(Form& form, TQsoRecord& qso) override;
 
   const LogColumns& Columns() const override { return columns_; }
   std::vector<std::string> SummaryBandTable() const override { return RoundupBandTable(Counts()); }

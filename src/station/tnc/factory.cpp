@@ -7,8 +7,13 @@
 #include "host/text.h"
 #include "station/tnc/aeacmd.h"
 #include "station/tnc/aeahost.h"
+#include "station/tnc/baudotdrv.h"
 #include "station/tnc/commandset.h"
+#include "station/tnc/halcard.h"
+#include "station/tnc/halserial.h"
 #include "station/tnc/nonetnc.h"
+#include "station/tnc/pci3000.h"
+#include "station/tnc/ritty.h"
 
 namespace zebu {
 namespace {
@@ -27,27 +32,29 @@ std::unique_ptr<TTnc> Create(const TncEnvironment& environment) {
 }
 
 // By kind number. A kind without a constructor is not in this build: NONE stands in for it.
+// clang-format off
 constexpr Kind kKinds[] = {
     {"AEA Cmd", Needs::ComPort, Create<TAeaCmd>},
     {"AMT", Needs::ComPort, Create<TAmtTnc>},
-    {"BAUDOT-DRV", Needs::ComPort, nullptr},
+    {"BAUDOT-DRV", Needs::ComPort, Create<TBaudotDrv>},
     {"DSP-232", Needs::ComPort, Create<TDsp232>},
-    {"DSP-4100", Needs::ComPort, nullptr},
-    {"DXP38", Needs::ComPort, nullptr},
-    {"QX4ZP", Needs::Nothing, nullptr},
+    {"DSP-4100", Needs::ComPort, Create<TDsp4100>},
+    {"DXP38", Needs::ComPort, Create<TDxp38>},
+    {"QX4ZP", Needs::Nothing, Create<TRitty>},
     {"KAM", Needs::ComPort, Create<TKam>},
     {"MFJ-1278", Needs::ComPort, Create<TMfj1278>},
     {"PTC-I", Needs::ComPort, Create<TPtc1>},
     {"PTC-II", Needs::ComPort, Create<TPtc2>},
-    {"P38", Needs::Nothing, nullptr},
-    {"PCI-3000", Needs::Nothing, nullptr},
-    {"PCI-4000", Needs::Nothing, nullptr},
+    {"P38", Needs::Nothing, Create<TP38>},
+    {"PCI-3000", Needs::Nothing, Create<TPci3000>},
+    {"PCI-4000", Needs::Nothing, Create<TPci4000>},
     {"PK-232", Needs::ComPort, Create<TPk232>},
     {"PK-900", Needs::ComPort, Create<TPk900>},
     {"USER-DEF", Needs::ComPort, Create<TUserDef>},
     {"UTU", Needs::ComPort, Create<TUtu>},
     {"NONE", Needs::Nothing, Create<TNoneTnc>},
 };
+// clang-format on
 static_assert(std::size(kKinds) == static_cast<size_t>(TncKind::None) + 1);
 
 std::unique_ptr<TTnc> Named(std::unique_ptr<TTnc> tnc, std::string_view type) {

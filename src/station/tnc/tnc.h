@@ -167,6 +167,8 @@ class TTnc {
   virtual std::optional<std::pair<int, Attr>> GetTuneOffset() { return std::nullopt; }
   virtual std::pair<TuneBar, TuneBar> GetTuneBars() { return {}; }
   virtual bool HasTuningDisplay() const { return false; }
+  // The labels of the display area, drawn once when the area is made.
+  virtual void DrawDisplayLabels(Window& /*area*/) {}
   virtual void DrawTuningDisplay(Window& /*area*/) {}
 
  protected:

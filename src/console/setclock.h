@@ -1,0 +1,15 @@
+// The "Set Date & Time" dialog: moves the PC clock (the host's UTC plus [CLOCK] Adjust) and sets the hours
+// from UTC. The host's own clock is never set.
+#pragma once
+
+#include "core/clock.h"
+#include "tui/keyhook.h"
+#include "tui/keytable.h"
+
+namespace zebu {
+
+// `keys` waits for the next key; the dialog asks it again and again for short waits, so that the UTC line
+// keeps running. True when the operator accepted.
+bool SetDateTime(Ui& ui, KeyTable& key_table, TUtcClock& clock);
+
+}  // namespace zebu
