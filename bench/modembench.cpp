@@ -224,7 +224,10 @@ int Run(int stream_seconds, int form_seconds) {
   const std::string capture = ReadFile(folder + "/BENCH.AIR");
   plain.whole = capture.find(plain_text) != std::string::npos;
   form.whole = capture.find(form_text) != std::string::npos;
-  if (getenv("ZEBU_BENCH_KEEP")) std::printf("kept %s\n", folder.c_str()); else std::filesystem::remove_all(folder);
+  if (getenv("ZEBU_BENCH_KEEP"))
+    std::printf("kept %s\n", folder.c_str());
+  else
+    std::filesystem::remove_all(folder);
 
   const double beyond = Median(received) - echo;
   std::printf("received text through the built logger, a KAM at %d baud, the full MASTER.CAL\n", kBaud);

@@ -42,6 +42,7 @@ struct ModemCase {
 const ModemCase kModems[] = {
     {"KAM", KamBehaviour, "\x03X"},
     {"PK-232", Pk232Behaviour, "\x01OHON\x17"},
+    {"DXP38", Dxp38Behaviour, "\x80\x4d\x80\x41"},  // the level reports off
 };
 
 TEST(ModemStory, ACallIsCaughtTakenAnsweredAndLogged) {
@@ -101,8 +102,8 @@ TEST(ModemStory, AHangUpOrTerminateUnkeysTheTransmitter) {
 // Line noise: every byte value, in bursts, on the line from the unit. The logger shows only glyphs (the
 // terminal would show anything else as a change of its own state), keeps answering and logs a contact.
 TEST(ModemStory, RandomBytesIntoEveryKindsReceiverLeaveALoggerThatLogs) {
-  for (const char* type : {"AEA Cmd", "AMT", "DSP-232", "KAM", "MFJ-1278", "PTC-I", "PTC-II", "PK-232",
-                           "PK-900", "USER-DEF", "UTU"}) {
+  for (const char* type : {"AEA Cmd", "AMT", "BAUDOT-DRV", "DSP-232", "QX4ZP", "KAM", "MFJ-1278", "PTC-I",
+                           "PTC-II", "PK-232", "PK-900", "USER-DEF", "UTU"}) {
     SCOPED_TRACE(type);
     // The AEA kinds start only with a unit that answers; the noise comes once they run.
     const bool aea = std::string(type).starts_with("PK") || std::string(type) == "DSP-232";
@@ -176,6 +177,19 @@ TEST(ModemStory, TheWorkSheetChangesTheKindAndEscOnlyCancels) {
   ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?", 10s)) << (Dump(zebu), "");
   zebu.Send({"y"});
   EXPECT_EQ(zebu.WaitForExit(10s), 0);
+}
+
+// A card that is not there ends the program; the reason stays on the restored terminal.
+TEST(ModemStory, AMissingCardEndsTheLoggerWithItsReasonReadable) {
+  for (const char* type : {"P38", "PCI-4000", "PCI-3000"}) {
+    SCOPED_TRACE(type);
+    PtyUnit unit(SilentBehaviour());
+    TmuxSession zebu(ModemStation(std::string("card-") + type, type, unit), BinFolder() + "/zebu -NOW CARD");
+    EXPECT_EQ(zebu.WaitForExit(60s), 1) << (Dump(zebu), "");
+    bool named = false;
+    for (const std::string& row : zebu.Screen()) named = named || row.find(type) != std::string::npos;
+    EXPECT_TRUE(named) << (Dump(zebu), "");
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "support/simhal.h"
+
 namespace zebu {
 namespace {
 
@@ -130,6 +132,17 @@ class Pk232 final : public UnitBehaviour {
   std::string on_air_;
 };
 
+class Dxp38 final : public UnitBehaviour {
+ public:
+  std::string Hear(std::string_view bytes) override { return serial_(bytes); }
+  std::string OnAir() const override { return serial_.Text(); }
+  bool Keyed() const override { return unit_.Keyed(); }
+
+ private:
+  SimulatedHalUnit unit_;
+  SerialHalUnit serial_{unit_};
+};
+
 template <class Condition>
 bool WaitUntil(std::chrono::milliseconds limit, Condition done) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -145,6 +158,7 @@ bool WaitUntil(std::chrono::milliseconds limit, Condition done) {
 std::unique_ptr<UnitBehaviour> SilentBehaviour() { return std::make_unique<Silent>(); }
 std::unique_ptr<UnitBehaviour> KamBehaviour() { return std::make_unique<Kam>(); }
 std::unique_ptr<UnitBehaviour> Pk232Behaviour() { return std::make_unique<Pk232>(); }
+std::unique_ptr<UnitBehaviour> Dxp38Behaviour() { return std::make_unique<Dxp38>(); }
 
 PtyUnit::PtyUnit(std::unique_ptr<UnitBehaviour> behaviour) : behaviour_(std::move(behaviour)) {
   worker_ = std::thread([this] {

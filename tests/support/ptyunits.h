@@ -68,5 +68,7 @@ std::unique_ptr<UnitBehaviour> KamBehaviour();
 // "?", transmitted text from data frames; "TC" then "XM" keys, the character 4 in a data frame or "RC"
 // unkeys, "HON" leaves host mode.
 std::unique_ptr<UnitBehaviour> Pk232Behaviour();
+// A HAL DXP38: the simulated HAL unit behind a serial line, which needs no firmware; text goes out as bytes.
+std::unique_ptr<UnitBehaviour> Dxp38Behaviour();
 
 }  // namespace zebu
