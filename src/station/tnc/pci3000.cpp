@@ -79,7 +79,7 @@ void TPci3000::Find() {
   const auto configured = static_cast<uint16_t>(env_.settings.GetWord("BaseAddress", "TNC1", kDefaultBase));
   std::optional<uint16_t> found;
   const auto probe_five_times = [&](uint16_t base) {
-    for (int time = 0; time < 5 && !found; ++time) {
+    for (int time = 0; time < 5 && !found && !PauseCancelled(); ++time) {
       if (Probe(base))
         found = base;
       else
@@ -90,7 +90,7 @@ void TPci3000::Find() {
   if (!found) probe_five_times(kDefaultBase);
   if (!found) {
     Note("\rSearching");
-    for (size_t at = 0; at < std::size(kCandidates) && !found; ++at) {
+    for (size_t at = 0; at < std::size(kCandidates) && !found && !PauseCancelled(); ++at) {
       if (at % 2 == 0) Note(".");
       if (Probe(kCandidates[at])) found = kCandidates[at];
     }
