@@ -193,14 +193,11 @@ class TTnc {
   }
   // Sleeps, serving the ports, unless the operator has cancelled the unit's start-up or shut-down.
   void Pause(Duration time) {
-    if (port_) return static_cast<void>(port_->Pause(time));
-    // A card has no port to serve; the operator still sees the notes and may leave with Esc.
-    if (pause_cancelled_) return;
-    env_.ui.GetScreen().Present();
-    pause_cancelled_ = env_.timer.WaitUntil(time, [this] { return env_.ui.Cancelled(); });
+    if (port_)
+      port_->Pause(time);
+    else
+      env_.timer.Sleep(time);
   }
-  // Whether Esc ended a pause of a kind without a port.
-  bool PauseCancelled() const { return pause_cancelled_; }
   void Note(std::string_view text) { env_.notices.PutString(text); }
 
   bool Flag(std::string_view key, bool fallback) const {
@@ -220,7 +217,6 @@ class TTnc {
  private:
   std::string type_name_ = "NOT ASSIGN";
   bool keyed_ = false;
-  bool pause_cancelled_ = false;
   std::unique_ptr<TncPort> port_;
 };
 
