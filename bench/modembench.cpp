@@ -144,7 +144,7 @@ struct StreamResult {
 
 // Streams while the terminal is read, then ends the logger and looks for the text in its capture.
 StreamResult StreamThrough(PtyProgram& zebu, KamLine& line, const std::string& text,
-                           const std::function<void()>& after) {
+                           const std::function<void()>& after, const std::string& capture) {
   std::atomic<bool> sent = false;
   Clock::time_point sent_at;
   std::thread streamer([&] {
@@ -155,7 +155,14 @@ StreamResult StreamThrough(PtyProgram& zebu, KamLine& line, const std::string& t
   while (!sent) zebu.Drain(5ms);
   streamer.join();
   after();
-  const Clock::time_point quiet = zebu.LastByteOfBurst(Clock::now(), 300ms);
+  // A backlog is worked off between screen updates, so the terminal can be quiet while the logger is busy:
+  // wait until the capture stops growing as well.
+  Clock::time_point quiet = zebu.LastByteOfBurst(Clock::now(), 300ms);
+  for (std::error_code error;;) {
+    const auto before = std::filesystem::file_size(capture, error);
+    quiet = std::max(quiet, zebu.LastByteOfBurst(Clock::now(), 300ms));
+    if (std::filesystem::file_size(capture, error) == before) break;
+  }
   return {.whole = false, .catch_up_ms = std::chrono::duration<double, std::milli>(quiet - sent_at).count()};
 }
 
@@ -207,7 +214,9 @@ int Run(int stream_seconds, int form_seconds) {
       received.push_back(AnswerTime(zebu, [&] { line.Write(ch); }));
     }
     plain_text = "\r" + Traffic(static_cast<size_t>(stream_seconds) * kCharsPerSecond);
-    plain = StreamThrough(zebu, line, plain_text, [] {});
+    const std::string capture = folder + "/BENCH.AIR";
+    plain = StreamThrough(
+        zebu, line, plain_text, [] {}, capture);
 
     zebu.Write("\x1bi");  // Alt-I: the work sheet, a form that takes only keys while it is open
     if (!zebu.WaitFor("Work", 5s)) {
@@ -216,7 +225,8 @@ int Run(int stream_seconds, int form_seconds) {
     }
     form_text = "\r" + Traffic(static_cast<size_t>(form_seconds) * kCharsPerSecond);
     std::reverse(form_text.begin() + 1, form_text.end());  // not the same text twice
-    form = StreamThrough(zebu, line, form_text, [&] { zebu.Write("\x1b"); });
+    form = StreamThrough(
+        zebu, line, form_text, [&] { zebu.Write("\x1b"); }, capture);
     line.Write(std::string(80, '.') + "\r");  // pushes the capture's last part out
     zebu.Drain(500ms);
     good = Ends(zebu) && good;
