@@ -4,22 +4,23 @@
 
 #include "support/fakefilesystem.h"
 #include "support/faketimer.h"
+#include "support/teststation.h"
 
 namespace zebu {
 namespace {
 
 struct CaptureFixture {
-  explicit CaptureFixture(Contest number) : contest(number) {}
+  explicit CaptureFixture(Contest number) : station(number) {}
 
   WordCapture& Capture() {
-    if (!capture) capture.emplace(contest, settings, trace);
+    if (!capture) capture.emplace(station.Rules(), settings, trace);
     return *capture;
   }
   ClassifiedWord Classify(std::string_view word, int utc_hhmm = 1200) {
     return Capture().Classify(word, TimeOfDay((utc_hhmm / 100 * 60 + utc_hhmm % 100) * 60));
   }
 
-  Contest contest;
+  TestStation station;
   FakeFileSystem disk;
   Files files{disk};
   TSettingsFile settings{files, "ZEBU.INI"};
