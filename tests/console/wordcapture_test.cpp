@@ -71,6 +71,30 @@ TEST(WordCapture, TheContestsRulesDecideWhatAWordIs) {
   }
 }
 
+// A province is looked up in the contest's own list, in the form that the contest gives it.
+TEST(WordCapture, AProvinceIsOneOfTheContestsOwnList) {
+  const struct {
+    Contest contest;
+    std::string word;
+    WordKind kind;
+  } cases[] = {
+      {Contest::RussianWw, "AB", WordKind::Province},   // an oblast
+      {Contest::Ari, "AG", WordKind::Province},         // an Italian province
+      {Contest::EaWw, "BI", WordKind::Province},        // a Spanish one
+      {Contest::Cqww, "VE3", WordKind::Province},       // CQ WW names them by call area
+      {Contest::Cqww, "ON", WordKind::None},            // and not by postal code
+      {Contest::TaraSprint, "ON", WordKind::Province},  // the other contests do
+      {Contest::DxPedition, "ON", WordKind::None},      // looked up in no list
+      {Contest::InternetSprint, "ON", WordKind::Name},  // nor here, where a name comes after
+      {Contest::Volta, "AB", WordKind::None},           // no province at all
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    CaptureFixture f(c.contest);
+    EXPECT_EQ(f.Classify(c.word).kind, c.kind) << static_cast<int>(c.contest);
+  }
+}
+
 // A time is taken when it is close to now, also when midnight lies between the two.
 TEST(WordCapture, TheClickedTimeTestWorksAcrossMidnight) {
   CaptureFixture f(Contest::Bartg);
