@@ -125,39 +125,37 @@ constexpr std::array<std::string_view, 113> kLines = {"B U F F E R S",
                                                       "#####        QSY to this frequency",
                                                       "*END*"};
 
-std::string UsVeLine(Contest contest) {
-  switch (contest) {
-    case Contest::ArrlRoundup:
-    case Contest::Cqww:
-    case Contest::DxPedition:
-    case Contest::Naqp:
-    case Contest::TaraSprint: return "Alt-U   Display US/VE Multipliers";
-    case Contest::EaWw: return "Alt-U   Display EA Provinces";
-    case Contest::SpDx: return "Alt-U   Display SP Provinces";
-    case Contest::Ari: return "Alt-U   Display I Provinces";
-    case Contest::RussianWw: return "Alt-U   Display Oblasts";
-    case Contest::Bartg:
-    case Contest::Sartg:
-    case Contest::Jarts:
-    case Contest::Volta:
-    case Contest::Anarts:
-    case Contest::HighSpeedSprint: return "Alt-U   Display Districts";
-    case Contest::Wpx: return "Alt-U   Display Prefixes";
-    default: return "";
+// Line 71 names the contest's own sheet.
+std::string SheetLine(TContest::SheetList sheet) {
+  using enum TContest::SheetList;
+  switch (sheet) {
+    case UsStates: return "Alt-U   Display US/VE Multipliers";
+    case EaProvinces: return "Alt-U   Display EA Provinces";
+    case SpProvinces: return "Alt-U   Display SP Provinces";
+    case IProvinces: return "Alt-U   Display I Provinces";
+    case Oblasts: return "Alt-U   Display Oblasts";
+    case Districts: return "Alt-U   Display Districts";
+    case Prefixes: return "Alt-U   Display Prefixes";
+    case None:
+    case Sections:
+    case Years: break;
   }
+  return "";
 }
 
 }  // namespace
 
-std::string KeyHelpLine(int number, Contest contest) {
+std::string KeyHelpLine(int number, const TContest& contest) {
   if (number < 1 || number > std::ssize(kLines)) return "-";
-  if (number == kMultipliersLine)
-    return contest == Contest::Wpx ? "Alt-M   Display Prefixes" : "Alt-M   Display Multipliers";
-  if (number == kUsVeLine) return UsVeLine(contest);
+  if (number == kMultipliersLine) {
+    return contest.MultSheetList() == TContest::SheetList::Prefixes ? "Alt-M   Display Prefixes"
+                                                                    : "Alt-M   Display Multipliers";
+  }
+  if (number == kUsVeLine) return SheetLine(contest.KeyHelpSheet());
   return std::string(kLines[static_cast<size_t>(number - 1)]);
 }
 
-void KeyHelp(Ui& ui, const KeyHook& keys, Contest contest) {
+void KeyHelp(Ui& ui, const KeyHook& keys, const TContest& contest) {
   int count = 0;
   while (KeyHelpLine(count + 1, contest) != "*END*") ++count;
   PickFromList(ui, keys,
@@ -167,7 +165,7 @@ void KeyHelp(Ui& ui, const KeyHook& keys, Contest contest) {
                     },
                 .title = "HELP!",
                 .count = count,
-                .item = [contest](int index) { return KeyHelpLine(index + 1, contest); }});
+                .item = [&contest](int index) { return KeyHelpLine(index + 1, contest); }});
 }
 
 }  // namespace zebu

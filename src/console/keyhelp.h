@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "core/log/qsorecord.h"
+#include "contest/base/contest.h"
 #include "tui/keyhook.h"
 
 namespace zebu {
 
 // Line `number` of the list, from 1; the list ends at "*END*", and a number beyond it gives "-".
-std::string KeyHelpLine(int number, Contest contest);
+std::string KeyHelpLine(int number, const TContest& contest);
 
 // Shows the list over the right part of the receive window until the operator leaves it.
-void KeyHelp(Ui& ui, const KeyHook& keys, Contest contest);
+void KeyHelp(Ui& ui, const KeyHook& keys, const TContest& contest);
 
 }  // namespace zebu

@@ -135,7 +135,7 @@ void Logger::StartUp() {
   RecentQsos->LoadLast();
   backups_ = std::make_unique<LogBackups>(ui_, runtime_.files, Settings, runtime_.trace, notices_,
                                           CurrentContest->Log(), log_name);
-  word_capture_ = std::make_unique<WordCapture>(ContestNumber, Settings, runtime_.trace);
+  word_capture_ = std::make_unique<WordCapture>(*CurrentContest, Settings, runtime_.trace);
   CreateStation();
   SetMyInformation(ui_, Settings);
 
@@ -390,7 +390,7 @@ void Logger::DoCommand(Command command) {
     case Command::CountryCheck:
       CountryCheck(ui_, notices_, CurrentContest->Countries(), RecentQsos->Row0());
       break;
-    case Command::KeyHelp: KeyHelp(ui_, PlainKeys(), ContestNumber); break;
+    case Command::KeyHelp: KeyHelp(ui_, PlainKeys(), *CurrentContest); break;
     case Command::AddNote: AddNote(); break;
     case Command::EditQso: EditQso(); break;
     case Command::LeftClick:

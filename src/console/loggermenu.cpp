@@ -122,7 +122,7 @@ void Logger::MenuCommand() {
     case menu::kNeededSpots: DoCommand(Command::PickSpot); break;
     case menu::kViewMessages: DoCommand(Command::ViewMessages); break;
     case menu::kAbout: ShowAbout(ui_); break;
-    case menu::kHelpTopics: KeyHelp(ui_, PlainKeys(), ContestNumber); break;
+    case menu::kHelpTopics: KeyHelp(ui_, PlainKeys(), *CurrentContest); break;
     case menu::kUserHelp: EditFile(ui_, files, Settings, runtime_.trace, PlainKeys(), "USERHELP.TXT"); break;
     case menu::kIniSpecs: EditFile(ui_, files, Settings, runtime_.trace, PlainKeys(), "INI.TXT"); break;
     case menu::kColorList: EditFile(ui_, files, Settings, runtime_.trace, PlainKeys(), "COLORS.TXT"); break;

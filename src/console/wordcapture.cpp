@@ -20,70 +20,23 @@ constexpr std::string_view kShiftFigures = "1234567890";
 // Words of letters only that are states or provinces as they stand.
 constexpr std::string_view kKeptWords[] = {"OR", "WI", "WY", "PEI", "RI", "UT"};
 
-using Chain = std::vector<WordKind>;
-
-Chain ChainOf(Contest contest) {
-  using enum WordKind;
-  switch (contest) {
-    case Contest::ArrlRoundup:
-    case Contest::TaraSprint: return {Call, State, Province, Serial};
-    case Contest::Cqww: return {Call, State, Province, Zone};
-    case Contest::Bartg: return {Call, Time, Serial};
-    case Contest::DxPedition: return {Call, State, Province};
-    case Contest::Sartg:
-    case Contest::HighSpeedSprint:
-    case Contest::Wpx:
-    case Contest::Wae:
-    case Contest::BartgSprint: return {Call, Serial};
-    case Contest::Jarts: return {Call, Age};
-    case Contest::Volta: return {Call, Zone, Serial};
-    case Contest::Naqp: return {Call, State, Province, Name};
-    case Contest::Anarts: return {Call, Zone, Time};
-    case Contest::EaWw:
-    case Contest::SpDx:
-    case Contest::Ari: return {Call, Province, Serial};
-    case Contest::RussianWw: return {Call, Province, Zone};
-    case Contest::InternetSprint: return {Call, Serial, State, Province, Name};
-    case Contest::FieldDay: return {Call, Class, Section};
-    case Contest::Scc: return {Call, Year};
-  }
-  return {};
-}
-
-std::unique_ptr<TMultList> ProvincesOf(Contest contest) {
-  switch (contest) {
-    case Contest::ArrlRoundup:
-    case Contest::Cqww:
-    case Contest::Naqp:
-    case Contest::TaraSprint:
-      return std::make_unique<TVeProvList>(contest == Contest::Cqww ? "CQWW" : "ARRL");
-    case Contest::EaWw: return std::make_unique<TMultList>(MakeEaProvList());
-    case Contest::SpDx: return std::make_unique<TMultList>(MakeSpProvList());
-    case Contest::Ari: return std::make_unique<TMultList>(MakeIProvList());
-    case Contest::RussianWw: return std::make_unique<TMultList>(MakeOblastList());
-    default: return nullptr;
-  }
-}
-
 bool AllOf(std::string_view text, auto test) { return !text.empty() && std::ranges::all_of(text, test); }
 
 // At most n characters: the one after them in the padded word is a blank.
 bool AtMost(std::string_view padded, size_t n) { return padded.size() <= n || padded[n] == ' '; }
 
-bool Found(const TMultList& list, std::string_view text) {
-  const int item = list.IndexOf(text);
-  return item != list.Kind().unknown_item && list.Holds(item);
+bool Found(const TMultList* list, std::string_view text) {
+  if (!list) return false;
+  const int item = list->IndexOf(text);
+  return item != list->Kind().unknown_item && list->Holds(item);
 }
 
 }  // namespace
 
-WordCapture::WordCapture(Contest contest, const TSettingsFile& settings, const Trace& trace)
-    : contest_(contest), settings_(settings), trace_(trace), provinces_(ProvincesOf(contest)) {
-  if (contest == Contest::FieldDay) sections_ = std::make_unique<TSectionTable>();
+WordCapture::WordCapture(const TContest& contest, const TSettingsFile& settings, const Trace& trace)
+    : contest_(contest), settings_(settings), trace_(trace) {
   LoadDelimSet();
 }
-
-WordCapture::~WordCapture() = default;
 
 void WordCapture::LoadDelimSet() {
   const std::string text = Cut(settings_.GetString("DelimSet", "MOUSE", "$20,$2C,$2D,$2E"), 29);
@@ -159,7 +112,7 @@ bool WordCapture::IsState(std::string_view padded) const {
 }
 
 bool WordCapture::IsProvince(std::string_view padded) const {
-  return provinces_ && AtMost(padded, 3) && Found(*provinces_, Trim(padded.substr(0, 3)));
+  return AtMost(padded, 3) && Found(contest_.ClickedWordList(WordKind::Province), Trim(padded.substr(0, 3)));
 }
 
 // The time of a received exchange is close to now; across midnight as well.
@@ -209,7 +162,7 @@ ClassifiedWord WordCapture::Classify(std::string_view given, TimeOfDay utc_now) 
         return right.size() == 3 && (right[0] == ' ' || IsDigit(right[0])) && IsDigit(right[1]) &&
                right[2] >= 'A' && right[2] <= 'E';
       }
-      case WordKind::Section: return sections_ && Found(*sections_, Cut(word, 3));
+      case WordKind::Section: return Found(contest_.ClickedWordList(WordKind::Section), Cut(word, 3));
       case WordKind::Year: {
         if (word.size() != 4 || (word[0] != '1' && word[0] != '2') || !AllOf(word, IsDigit)) return false;
         const int year = std::stoi(word);
@@ -219,7 +172,7 @@ ClassifiedWord WordCapture::Classify(std::string_view given, TimeOfDay utc_now) 
     }
     return false;
   };
-  for (WordKind kind : ChainOf(contest_)) {
+  for (WordKind kind : contest_.ClickedWordKinds()) {
     if (test(kind)) return {kind, kind == WordKind::Time ? padded.substr(0, 4) : word};
   }
   return {};

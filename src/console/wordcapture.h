@@ -3,20 +3,17 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "contest/base/contest.h"
+#include "contest/base/wordkind.h"
 #include "core/log/qsorecord.h"
 #include "core/settingsfile.h"
 #include "core/trace.h"
 
 namespace zebu {
-
-class TMultList;
-
-enum class WordKind { None, Call, State, Province, Serial, Time, Age, Zone, Name, Class, Section, Year };
 
 struct ClassifiedWord {
   WordKind kind = WordKind::None;
@@ -27,8 +24,8 @@ class WordCapture {
  public:
   static constexpr size_t kMostDelimiters = 9;
 
-  WordCapture(Contest contest, const TSettingsFile& settings, const Trace& trace);
-  ~WordCapture();
+  // The contest says what a clicked word may be; it outlives the word capture.
+  WordCapture(const TContest& contest, const TSettingsFile& settings, const Trace& trace);
   WordCapture(const WordCapture&) = delete;
   WordCapture& operator=(const WordCapture&) = delete;
 
@@ -51,12 +48,10 @@ class WordCapture {
   bool IsProvince(std::string_view padded) const;
   bool IsTime(std::string_view padded, TimeOfDay utc_now) const;
 
-  Contest contest_;
+  const TContest& contest_;
   const TSettingsFile& settings_;
   const Trace& trace_;
   std::array<char, kMostDelimiters> delimiters_{' ', ',', '-', '.'};
-  std::unique_ptr<TMultList> provinces_;  // of the contest, when it takes provinces
-  std::unique_ptr<TMultList> sections_;
 };
 
 // Puts a classified word into the contact being typed; a call is the caller's to take. Tells whether a

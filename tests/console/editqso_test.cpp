@@ -10,7 +10,7 @@ namespace {
 
 // The Edit QSO screen over a Roundup station, driven by the keys pressed beforehand.
 struct EditFixture {
-  EditFixture() {
+  explicit EditFixture(Contest contest = Contest::ArrlRoundup) : station(contest) {
     for (const auto& [command, key] : DefaultCommandKeys()) keys.Bind(command, key);
   }
 
@@ -32,7 +32,7 @@ struct EditFixture {
     return calls;
   }
 
-  TestStation station{Contest::ArrlRoundup};
+  TestStation station;
   FakeTerminal terminal;
   FakeTimer timer;
   Ui ui{terminal, timer};
@@ -125,6 +125,89 @@ TEST(EditQso, AContactWithoutACallIsNotDeletedByHand) {
   f.terminal.Press({keys::F(10), keys::Enter, keys::F(4)});
   ASSERT_TRUE(f.Run());
   EXPECT_EQ(f.station.Rules().QsoCount(), 1);
+}
+
+// The contest's own rows below the common ones: each label at the same column, one row after another, with
+// the field of the contact that it is bound to two columns after the widest label.
+TEST(EditQso, EachContestAddsItsOwnRows) {
+  struct Row {
+    std::string_view label, value;  // an empty value is not looked at
+  };
+  const struct {
+    Contest contest;
+    Exchange exchange;
+    std::vector<Row> rows;
+  } cases[] = {
+      {Contest::Cqww,
+       {"DL1ABC", "", Band::M20, 0, 14, "NICE"},
+       {{"State/Prov", ""}, {"CQ Zone", "14"}, {"Comments", "NICE"}}},
+      {Contest::Scc,
+       {"DL1ABC", "", Band::M20, 1975, 0, "NICE"},
+       {{"Rec'd Year", "1975"}, {"Comments", "NICE"}}},
+      {Contest::FieldDay, {"W1AW", "CT", Band::M20, 0, 0, "3A"}, {{"Precident", "3A"}, {"Section", "CT"}}},
+      {Contest::InternetSprint,
+       {"W1AW", "CT", Band::M20, 12, 0, "BOB"},
+       {{"State/Prov", "CT"}, {"Op Name", "BOB"}, {"Rec'd Ser#", "12"}}},
+      {Contest::RussianWw,
+       {"DL1ABC", "", Band::M20, 0, 14, "NICE"},
+       {{"Oblast", ""}, {"CQ Zone", "14"}, {"Comments", "NICE"}}},
+      {Contest::DxPedition,
+       {"W1AW", "CT", Band::M20, 0, 0, "NICE"},
+       {{"QTH Abbrev", "CT"}, {"Comments", "NICE"}}},
+      {Contest::Ari,
+       {"DL1ABC", "", Band::M20, 7, 0, "NICE"},
+       {{"I Province", ""}, {"Rec'd Ser#", "7"}, {"Comments", "NICE"}}},
+      {Contest::SpDx,
+       {"DL1ABC", "", Band::M20, 7, 0, "NICE"},
+       {{"SP Province", ""}, {"Rec'd Ser#", "7"}, {"Comments", "NICE"}}},
+      {Contest::EaWw,
+       {"DL1ABC", "", Band::M20, 7, 0, "NICE"},
+       {{"EA Province", ""}, {"Rec'd Ser#", "7"}, {"Comments", "NICE"}}},
+      {Contest::Wae, {"W1AW", "", Band::M20, 7, 0, "NICE"}, {{"Rec'd Ser#", "7"}, {"Comments", "NICE"}}},
+      {Contest::ArrlRoundup,
+       {"DL1ABC", "", Band::M20, 7, 0, "NICE"},
+       {{"State/Prov", ""}, {"Rec'd Ser#", "7"}, {"Comments", "NICE"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.contest));
+    EditFixture f(c.contest);
+    f.station.Log(c.exchange);
+    ASSERT_FALSE(f.Run());  // still open when the keys run out
+    const std::vector<std::string> screen = f.terminal.Rows();
+    std::optional<std::pair<size_t, size_t>> first;
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+      const std::string label = std::string(c.rows[i].label) + " ";
+      size_t row = 0, column = std::string::npos;
+      for (; row < screen.size(); ++row) {
+        column = screen[row].find(label);
+        if (column != std::string::npos) break;
+      }
+      ASSERT_LT(row, screen.size()) << c.rows[i].label;
+      if (!first) first = std::pair(row, column);
+      EXPECT_EQ(row, first->first + i) << c.rows[i].label;
+      EXPECT_EQ(column, first->second) << c.rows[i].label;
+      if (!c.rows[i].value.empty()) {
+        EXPECT_EQ(screen[row].substr(column + 12, c.rows[i].value.size()), c.rows[i].value)
+            << c.rows[i].label;
+      }
+    }
+  }
+}
+
+// The year field takes the years that the exchange advisor takes.
+TEST(EditQso, TheSccYearTakesEveryYearOfTheAdvisor) {
+  for (const auto& [typed, kept] :
+       {std::pair{"2100", 2100}, {"1900", 1900}, {"2155", 2155}, {"2156", 1975}}) {
+    SCOPED_TRACE(typed);
+    EditFixture f(Contest::Scc);
+    f.station.Log({"DL1ABC", "", Band::M20, 1975});
+    f.Down(kStateField);
+    f.terminal.Press(keys::Ctrl('y'));
+    f.terminal.PressText(typed);
+    f.terminal.Press({keys::F(3), keys::Esc, keys::F(4)});
+    f.Run();
+    EXPECT_EQ(f.station.Contact("DL1ABC").qso.RecdSerial, kept);
+  }
 }
 
 }  // namespace

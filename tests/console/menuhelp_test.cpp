@@ -3,25 +3,60 @@
 #include "console/keyhelp.h"
 #include "console/mainmenu.h"
 #include "support/fakefilesystem.h"
+#include "support/teststation.h"
 
 namespace zebu {
 namespace {
 
-TEST(KeyHelp, ListsOneHundredAndTwelveLinesWithTwoByContest) {
+TEST(KeyHelp, ListsOneHundredAndTwelveLines) {
+  TestStation station(Contest::ArrlRoundup);
+  const TContest& contest = station.Rules();
   int count = 0;
-  while (KeyHelpLine(count + 1, Contest::ArrlRoundup) != "*END*") ++count;
+  while (KeyHelpLine(count + 1, contest) != "*END*") ++count;
   EXPECT_EQ(count, 112);
-  EXPECT_EQ(KeyHelpLine(1, Contest::ArrlRoundup), "B U F F E R S");
-  EXPECT_EQ(KeyHelpLine(86, Contest::ArrlRoundup), "\x18/\x19     Scroll Call Queue");
-  EXPECT_EQ(KeyHelpLine(112, Contest::ArrlRoundup), "#####        QSY to this frequency");
-  EXPECT_EQ(KeyHelpLine(114, Contest::ArrlRoundup), "-");
-  EXPECT_EQ(KeyHelpLine(68, Contest::Wpx), "Alt-M   Display Prefixes");
-  EXPECT_EQ(KeyHelpLine(71, Contest::Wpx), "Alt-U   Display Prefixes");
-  EXPECT_EQ(KeyHelpLine(68, Contest::Cqww), "Alt-M   Display Multipliers");
-  EXPECT_EQ(KeyHelpLine(71, Contest::Cqww), "Alt-U   Display US/VE Multipliers");
-  EXPECT_EQ(KeyHelpLine(71, Contest::RussianWw), "Alt-U   Display Oblasts");
-  EXPECT_EQ(KeyHelpLine(71, Contest::Sartg), "Alt-U   Display Districts");
-  EXPECT_EQ(KeyHelpLine(71, Contest::Scc), "");
+  EXPECT_EQ(KeyHelpLine(1, contest), "B U F F E R S");
+  EXPECT_EQ(KeyHelpLine(86, contest), "\x18/\x19     Scroll Call Queue");
+  EXPECT_EQ(KeyHelpLine(112, contest), "#####        QSY to this frequency");
+  EXPECT_EQ(KeyHelpLine(114, contest), "-");
+}
+
+// Lines 68 and 71 name the contest's own sheets; every contest asked.
+TEST(KeyHelp, TwoLinesNameTheContestsSheets) {
+  constexpr std::string_view kMults = "Alt-M   Display Multipliers";
+  constexpr std::string_view kUsVe = "Alt-U   Display US/VE Multipliers";
+  constexpr std::string_view kDistricts = "Alt-U   Display Districts";
+  const struct {
+    Contest contest;
+    std::string_view line68, line71;
+  } cases[] = {
+      {Contest::ArrlRoundup, kMults, kUsVe},
+      {Contest::Cqww, kMults, kUsVe},
+      {Contest::Bartg, kMults, kDistricts},
+      {Contest::DxPedition, kMults, kUsVe},
+      {Contest::Sartg, kMults, kDistricts},
+      {Contest::Jarts, kMults, kDistricts},
+      {Contest::Wpx, "Alt-M   Display Prefixes", "Alt-U   Display Prefixes"},
+      {Contest::Volta, kMults, kDistricts},
+      {Contest::Wae, kMults, ""},
+      {Contest::Naqp, kMults, kUsVe},
+      {Contest::Anarts, kMults, kDistricts},
+      {Contest::EaWw, kMults, "Alt-U   Display EA Provinces"},
+      {Contest::SpDx, kMults, "Alt-U   Display SP Provinces"},
+      {Contest::Ari, kMults, "Alt-U   Display I Provinces"},
+      {Contest::RussianWw, kMults, "Alt-U   Display Oblasts"},
+      {Contest::TaraSprint, kMults, kUsVe},
+      {Contest::InternetSprint, kMults, ""},
+      {Contest::FieldDay, kMults, ""},
+      {Contest::HighSpeedSprint, kMults, kDistricts},
+      {Contest::Scc, kMults, ""},
+      {Contest::BartgSprint, kMults, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.contest));
+    TestStation station(c.contest);
+    EXPECT_EQ(KeyHelpLine(68, station.Rules()), c.line68);
+    EXPECT_EQ(KeyHelpLine(71, station.Rules()), c.line71);
+  }
 }
 
 struct MenuFixture {

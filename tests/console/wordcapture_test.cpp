@@ -4,22 +4,23 @@
 
 #include "support/fakefilesystem.h"
 #include "support/faketimer.h"
+#include "support/teststation.h"
 
 namespace zebu {
 namespace {
 
 struct CaptureFixture {
-  explicit CaptureFixture(Contest number) : contest(number) {}
+  explicit CaptureFixture(Contest number) : station(number) {}
 
   WordCapture& Capture() {
-    if (!capture) capture.emplace(contest, settings, trace);
+    if (!capture) capture.emplace(station.Rules(), settings, trace);
     return *capture;
   }
   ClassifiedWord Classify(std::string_view word, int utc_hhmm = 1200) {
     return Capture().Classify(word, TimeOfDay((utc_hhmm / 100 * 60 + utc_hhmm % 100) * 60));
   }
 
-  Contest contest;
+  TestStation station;
   FakeFileSystem disk;
   Files files{disk};
   TSettingsFile settings{files, "ZEBU.INI"};
@@ -67,6 +68,30 @@ TEST(WordCapture, TheContestsRulesDecideWhatAWordIs) {
     if (c.kind != WordKind::None) {
       EXPECT_EQ(classified.word, c.as);
     }
+  }
+}
+
+// A province is looked up in the contest's own list, in the form that the contest gives it.
+TEST(WordCapture, AProvinceIsOneOfTheContestsOwnList) {
+  const struct {
+    Contest contest;
+    std::string word;
+    WordKind kind;
+  } cases[] = {
+      {Contest::RussianWw, "AB", WordKind::Province},   // an oblast
+      {Contest::Ari, "AG", WordKind::Province},         // an Italian province
+      {Contest::EaWw, "BI", WordKind::Province},        // a Spanish one
+      {Contest::Cqww, "VE3", WordKind::Province},       // CQ WW names them by call area
+      {Contest::Cqww, "ON", WordKind::None},            // and not by postal code
+      {Contest::TaraSprint, "ON", WordKind::Province},  // the other contests do
+      {Contest::DxPedition, "ON", WordKind::None},      // looked up in no list
+      {Contest::InternetSprint, "ON", WordKind::Name},  // nor here, where a name comes after
+      {Contest::Volta, "AB", WordKind::None},           // no province at all
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    CaptureFixture f(c.contest);
+    EXPECT_EQ(f.Classify(c.word).kind, c.kind) << static_cast<int>(c.contest);
   }
 }
 

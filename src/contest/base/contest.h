@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "contest/base/listing.h"
 #include "contest/base/mastercall.h"
 #include "contest/base/serialnumbers.h"
+#include "contest/base/wordkind.h"
 #include "contest/mults/country.h"
 #include "contest/mults/dupetable.h"
 #include "contest/mults/lists.h"
@@ -115,6 +117,13 @@ class TContest {
   // Adds the contest's own fields of the Edit QSO screen to its form, from row 16 down, bound to `qso`.
   virtual void EditQsoFields(Form& /*form*/, TQsoRecord& /*qso*/) {}
 
+  // --- Words clicked in the receive window. ---
+  // What a clicked word may be, in the order in which it is tested: the first that fits decides.
+  virtual std::span<const WordKind> ClickedWordKinds() const = 0;
+  // The list that a clicked province or section is looked up in; none where the contest takes none, and
+  // then no word is one.
+  virtual const TMultList* ClickedWordList(WordKind /*kind*/) const { return nullptr; }
+
   // --- Reports: the contest says its columns and band table; the writers are shared. ---
   virtual const LogColumns& Columns() const = 0;
   // One contact as the listings and the printer echo show it.
@@ -155,6 +164,8 @@ class TContest {
     Prefixes
   };
   virtual SheetList MultSheetList() const { return SheetList::None; }
+  // The sheet that key help names for Alt-U: the one above, where the help has a line for it.
+  virtual SheetList KeyHelpSheet() const { return MultSheetList(); }
   // The contacts of the call that could still be sent in a QTC, where the contest has QTC traffic.
   virtual void ShowAvailableQtcs(std::string_view /*call*/) {}
   // The CQ zones, where the contest keeps them.

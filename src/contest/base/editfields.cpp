@@ -13,6 +13,7 @@ void AddEditRows(Form& form, TQsoRecord& qso, std::span<const EditRow> rows) {
       case EditKind::Age: form.AddText(row, 15, "!!", qso.RecdQth); break;
       case EditKind::Comments: form.AddText(row, 15, std::string(kCommentsLength, 'X'), qso.Comments); break;
       case EditKind::OpName: form.AddText(row, 15, "!!!!!!!!!!", qso.Comments); break;
+      case EditKind::Precedence: form.AddText(row, 15, "!!!", qso.Comments); break;
       case EditKind::Serial: form.AddNumber(row, 15, "9999", qso.RecdSerial, 0, 9999); break;
       case EditKind::Zone: form.AddNumber(row, 15, "99", qso.RecdZone, 1, 40); break;
       case EditKind::ReceivedTime:
@@ -22,6 +23,7 @@ void AddEditRows(Form& form, TQsoRecord& qso, std::span<const EditRow> rows) {
         break;
       case EditKind::SentTime: form.AddTime(row, 15, "hhmm", qso.SentTime); break;
       case EditKind::StationId: form.AddNumber(row, 15, "9", qso.RecdExtra, 1, 9); break;
+      case EditKind::Year: form.AddNumber(row, 15, "9999", qso.RecdSerial, 1900, 2155); break;
     }
     ++row;
   }

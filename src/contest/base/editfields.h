@@ -15,11 +15,13 @@ enum class EditKind : uint8_t {
   Age,           // RecdQth, typed as two digits or letters
   Comments,      // Comments, any text
   OpName,        // Comments, ten characters in capitals
+  Precedence,    // Comments, three characters in capitals
   Serial,        // RecdSerial, 0 .. 9999
   Zone,          // RecdZone, 1 .. 40
   ReceivedTime,  // RecdExtra, a time of day in seconds
   SentTime,      // SentTime
   StationId,     // RecdExtra, the station 1 .. 9
+  Year,          // RecdSerial, a year of licence 1900 .. 2155, as the exchange advisor takes it
 };
 
 struct EditRow {

@@ -203,4 +203,10 @@ std::vector<std::string> TAnartsColumns::PageFooter(int page_number, const PageT
                       totals[kPageContinents])};
 }
 
+std::span<const WordKind> TAnartsContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, Zone, Time};
+  return kKinds;
+}
+
 }  // namespace zebu

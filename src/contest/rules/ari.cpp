@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
 #include "contest/windows/checksheets.h"
 #include "host/text.h"
@@ -145,5 +146,21 @@ void TAriContest::WriteReports() {
 }
 
 void TAriContest::ShowMultSheet() { ShowListSheet(Env().ui, provinces_); }
+
+void TAriContest::EditQsoFields(Form& form, TQsoRecord& qso) {
+  static constexpr EditRow kRows[] = {
+      {"I Province", EditKind::Code}, {"Rec'd Ser#", EditKind::Serial}, {"Comments", EditKind::Comments}};
+  AddEditRows(form, qso, kRows);
+}
+
+std::span<const WordKind> TAriContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, Province, Serial};
+  return kKinds;
+}
+
+const TMultList* TAriContest::ClickedWordList(WordKind kind) const {
+  return kind == WordKind::Province ? &provinces_ : nullptr;
+}
 
 }  // namespace zebu

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "contest/base/editfields.h"
 #include "contest/windows/checksheets.h"
 #include "core/log/entryline.h"
 #include "host/text.h"
@@ -170,12 +171,19 @@ std::string TArrlRoundupContest::EntryFileLine(const TQsoRecord& qso, std::strin
 }
 
 void TArrlRoundupContest::EditQsoFields(Form& form, TQsoRecord& qso) {
-  form.AddPrompt(16, 3, "State/Prov");
-  form.AddText(16, 15, "!!!", qso.RecdQth);
-  form.AddPrompt(17, 3, "Rec'd Ser#");
-  form.AddNumber(17, 15, "9999", qso.RecdSerial, 0, 9999);
-  form.AddPrompt(18, 3, "Comments");
-  form.AddText(18, 15, std::string(kCommentsLength, 'X'), qso.Comments);
+  static constexpr EditRow kRows[] = {
+      {"State/Prov", EditKind::Code}, {"Rec'd Ser#", EditKind::Serial}, {"Comments", EditKind::Comments}};
+  AddEditRows(form, qso, kRows);
+}
+
+std::span<const WordKind> TArrlRoundupContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, State, Province, Serial};
+  return kKinds;
+}
+
+const TMultList* TArrlRoundupContest::ClickedWordList(WordKind kind) const {
+  return kind == WordKind::Province ? &provinces_ : nullptr;
 }
 
 }  // namespace zebu

@@ -245,4 +245,16 @@ std::vector<std::string> TBartgColumns::PageFooter(int page_number, const PageTo
                   totals[kPageContinents], totals[kPageCountries], totals[kPageAreas], totals[kPagePoints])};
 }
 
+std::span<const WordKind> TBartgContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, Time, Serial};
+  return kKinds;
+}
+
+std::span<const WordKind> TBartgSprintContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, Serial};
+  return kKinds;
+}
+
 }  // namespace zebu

@@ -28,6 +28,7 @@ class TBartgContest : public TDistrictContest {
   void AnnounceMults(const TQsoRecord& qso) override;
   std::string MultFlagText(const TQsoRecord& qso) const override;
   EntryLayout EntryLines() const override;
+  std::span<const WordKind> ClickedWordKinds() const override;
   void EditQsoFields(Form& form, TQsoRecord& qso) override;
   std::string EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const override;
 
@@ -63,7 +64,10 @@ class TBartgSprintContest : public TBartgContest {
 
   std::string_view ContestId() const override { return "BSPR"; }
   EntryLayout EntryLines() const override;
+  std::span<const WordKind> ClickedWordKinds() const override;
   std::vector<std::string> SummaryBandTable() const override;
+  // Key help has no line for the sprint's districts.
+  SheetList KeyHelpSheet() const override { return SheetList::None; }
 
  protected:
   bool CountsOnce() const override { return true; }

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
 #include "contest/windows/checksheets.h"
 #include "host/text.h"
@@ -221,5 +222,21 @@ void TCqwwContest::WriteReports() {
 }
 
 void TCqwwContest::ShowMultSheet() { ShowUsVeSheet(Env().ui, Number(), states_, &provinces_); }
+
+void TCqwwContest::EditQsoFields(Form& form, TQsoRecord& qso) {
+  static constexpr EditRow kRows[] = {
+      {"State/Prov", EditKind::Code}, {"CQ Zone", EditKind::Zone}, {"Comments", EditKind::Comments}};
+  AddEditRows(form, qso, kRows);
+}
+
+std::span<const WordKind> TCqwwContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, State, Province, Zone};
+  return kKinds;
+}
+
+const TMultList* TCqwwContest::ClickedWordList(WordKind kind) const {
+  return kind == WordKind::Province ? &provinces_ : nullptr;
+}
 
 }  // namespace zebu

@@ -17,6 +17,9 @@ class TCqwwContest : public TContest {
   void AnnounceMults(const TQsoRecord& qso) override;
   std::string MultFlagText(const TQsoRecord& qso) const override;
   EntryLayout EntryLines() const override;
+  std::span<const WordKind> ClickedWordKinds() const override;
+  const TMultList* ClickedWordList(WordKind kind) const override;
+  void EditQsoFields(Form& form, TQsoRecord& qso) override;
 
   const LogColumns& Columns() const override;
   std::vector<std::string> SummaryBandTable() const override;

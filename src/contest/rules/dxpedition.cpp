@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
 #include "contest/windows/checksheets.h"
 #include "host/text.h"
@@ -110,5 +111,17 @@ void TDxPeditionContest::WriteReports() {
 }
 
 void TDxPeditionContest::ShowMultSheet() { ShowUsVeSheet(Env().ui, Number(), states_, &provinces_); }
+
+void TDxPeditionContest::EditQsoFields(Form& form, TQsoRecord& qso) {
+  static constexpr EditRow kRows[] = {{"QTH Abbrev", EditKind::Code}, {"Comments", EditKind::Comments}};
+  AddEditRows(form, qso, kRows);
+}
+
+// A clicked province is looked up in no list here, so it is never taken for one.
+std::span<const WordKind> TDxPeditionContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, State, Province};
+  return kKinds;
+}
 
 }  // namespace zebu

@@ -16,6 +16,8 @@ class TDxPeditionContest : public TContest {
   void CallEntered(std::string_view call, TQsoRecord& qso) override;
   std::string MultFlagText(const TQsoRecord& qso) const override;
   EntryLayout EntryLines() const override;
+  std::span<const WordKind> ClickedWordKinds() const override;
+  void EditQsoFields(Form& form, TQsoRecord& qso) override;
 
   const LogColumns& Columns() const override;
   std::vector<std::string> SummaryBandTable() const override;

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
 #include "contest/windows/checksheets.h"
 #include "host/text.h"
@@ -218,5 +219,21 @@ void TEaWwContest::WriteReports() {
 }
 
 void TEaWwContest::ShowMultSheet() { ShowListSheet(Env().ui, provinces_); }
+
+void TEaWwContest::EditQsoFields(Form& form, TQsoRecord& qso) {
+  static constexpr EditRow kRows[] = {
+      {"EA Province", EditKind::Code}, {"Rec'd Ser#", EditKind::Serial}, {"Comments", EditKind::Comments}};
+  AddEditRows(form, qso, kRows);
+}
+
+std::span<const WordKind> TEaWwContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, Province, Serial};
+  return kKinds;
+}
+
+const TMultList* TEaWwContest::ClickedWordList(WordKind kind) const {
+  return kind == WordKind::Province ? &provinces_ : nullptr;
+}
 
 }  // namespace zebu

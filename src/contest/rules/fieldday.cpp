@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
 #include "contest/windows/checksheets.h"
 #include "host/text.h"
@@ -139,5 +140,20 @@ void TFieldDayContest::WriteReports() {
 }
 
 void TFieldDayContest::ShowMultSheet() { ShowListSheet(Env().ui, sections_); }
+
+void TFieldDayContest::EditQsoFields(Form& form, TQsoRecord& qso) {
+  static constexpr EditRow kRows[] = {{"Precident", EditKind::Precedence}, {"Section", EditKind::Code}};
+  AddEditRows(form, qso, kRows);
+}
+
+std::span<const WordKind> TFieldDayContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, Class, Section};
+  return kKinds;
+}
+
+const TMultList* TFieldDayContest::ClickedWordList(WordKind kind) const {
+  return kind == WordKind::Section ? &sections_ : nullptr;
+}
 
 }  // namespace zebu

@@ -17,6 +17,9 @@ class TFieldDayContest : public TContest {
   void CallEntered(std::string_view call, TQsoRecord& qso) override;
   std::string MultFlagText(const TQsoRecord& qso) const override;
   EntryLayout EntryLines() const override;
+  std::span<const WordKind> ClickedWordKinds() const override;
+  const TMultList* ClickedWordList(WordKind kind) const override;
+  void EditQsoFields(Form& form, TQsoRecord& qso) override;
 
   const LogColumns& Columns() const override;
   std::vector<std::string> SummaryBandTable() const override;
@@ -28,6 +31,8 @@ class TFieldDayContest : public TContest {
   // The sections.
   void ShowMultSheet() override;
   SheetList MultSheetList() const override { return SheetList::Sections; }
+  // Key help has no line for the sections.
+  SheetList KeyHelpSheet() const override { return SheetList::None; }
   DistrictSheets Districts() const override { return {.w = &w_districts_}; }
 
  protected:

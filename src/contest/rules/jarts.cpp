@@ -143,4 +143,10 @@ std::vector<std::string> TJartsColumns::PageFooter(int page_number, const PageTo
                       totals[kPageContacts], totals[kPageMults], totals[kPagePoints])};
 }
 
+std::span<const WordKind> TJartsContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, Age};
+  return kKinds;
+}
+
 }  // namespace zebu

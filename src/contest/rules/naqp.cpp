@@ -196,4 +196,14 @@ std::vector<std::string> TNaqpColumns::PageFooter(int page_number, const PageTot
                       totals[kContacts], totals[kQthMarks], totals[kCountryMarks])};
 }
 
+std::span<const WordKind> TNaqpContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, State, Province, Name};
+  return kKinds;
+}
+
+const TMultList* TNaqpContest::ClickedWordList(WordKind kind) const {
+  return kind == WordKind::Province ? &provinces_ : nullptr;
+}
+
 }  // namespace zebu

@@ -26,6 +26,8 @@ class TNaqpContest : public TContest {
   void AnnounceMults(const TQsoRecord& qso) override;
   std::string MultFlagText(const TQsoRecord& qso) const override;
   EntryLayout EntryLines() const override;
+  std::span<const WordKind> ClickedWordKinds() const override;
+  const TMultList* ClickedWordList(WordKind kind) const override;
   void EditQsoFields(Form& form, TQsoRecord& qso) override;
   std::string EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const override;
   MultiplierView DescribeMultiplier(const TQsoRecord& qso) override;

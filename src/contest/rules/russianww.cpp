@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
 #include "contest/windows/checksheets.h"
 #include "host/text.h"
@@ -174,5 +175,21 @@ void TRussianWwContest::WriteReports() {
 }
 
 void TRussianWwContest::ShowMultSheet() { ShowListSheet(Env().ui, oblasts_); }
+
+void TRussianWwContest::EditQsoFields(Form& form, TQsoRecord& qso) {
+  static constexpr EditRow kRows[] = {
+      {"Oblast", EditKind::Code}, {"CQ Zone", EditKind::Zone}, {"Comments", EditKind::Comments}};
+  AddEditRows(form, qso, kRows);
+}
+
+std::span<const WordKind> TRussianWwContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, Province, Zone};
+  return kKinds;
+}
+
+const TMultList* TRussianWwContest::ClickedWordList(WordKind kind) const {
+  return kind == WordKind::Province ? &oblasts_ : nullptr;
+}
 
 }  // namespace zebu

@@ -135,4 +135,10 @@ std::vector<std::string> TSartgColumns::PageFooter(int page_number, const PageTo
                       totals[kPageAreas], totals[kPagePoints])};
 }
 
+std::span<const WordKind> TSartgContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, Serial};
+  return kKinds;
+}
+
 }  // namespace zebu

@@ -23,6 +23,7 @@ class TSartgContest : public TDistrictContest {
   void AnnounceMults(const TQsoRecord& qso) override;
   std::string MultFlagText(const TQsoRecord& qso) const override;
   EntryLayout EntryLines() const override;
+  std::span<const WordKind> ClickedWordKinds() const override;
   void EditQsoFields(Form& form, TQsoRecord& qso) override;
 
   const LogColumns& Columns() const override { return columns_; }

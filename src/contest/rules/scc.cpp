@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
 #include "contest/windows/checksheets.h"
 #include "host/text.h"
@@ -191,5 +192,16 @@ void TSccContest::WriteReports() {
 }
 
 void TSccContest::ShowMultSheet() { ShowListSheet(Env().ui, years_); }
+
+void TSccContest::EditQsoFields(Form& form, TQsoRecord& qso) {
+  static constexpr EditRow kRows[] = {{"Rec'd Year", EditKind::Year}, {"Comments", EditKind::Comments}};
+  AddEditRows(form, qso, kRows);
+}
+
+std::span<const WordKind> TSccContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, Year};
+  return kKinds;
+}
 
 }  // namespace zebu

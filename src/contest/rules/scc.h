@@ -17,6 +17,8 @@ class TSccContest : public TContest {
   void AnnounceMults(const TQsoRecord& qso) override;
   std::string MultFlagText(const TQsoRecord& qso) const override { return qso.OtherMult ? "Y" : ""; }
   EntryLayout EntryLines() const override;
+  std::span<const WordKind> ClickedWordKinds() const override;
+  void EditQsoFields(Form& form, TQsoRecord& qso) override;
 
   const LogColumns& Columns() const override;
   std::vector<std::string> SummaryBandTable() const override;
@@ -27,6 +29,8 @@ class TSccContest : public TContest {
   // The years of licence.
   void ShowMultSheet() override;
   SheetList MultSheetList() const override { return SheetList::Years; }
+  // Key help has no line for the years.
+  SheetList KeyHelpSheet() const override { return SheetList::None; }
   DistrictSheets Districts() const override { return {.w = &w_districts_}; }
 
  protected:

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
 #include "contest/windows/checksheets.h"
 #include "host/text.h"
@@ -159,5 +160,21 @@ void TSpDxContest::WriteReports() {
 }
 
 void TSpDxContest::ShowMultSheet() { ShowListSheet(Env().ui, provinces_); }
+
+void TSpDxContest::EditQsoFields(Form& form, TQsoRecord& qso) {
+  static constexpr EditRow kRows[] = {
+      {"SP Province", EditKind::Code}, {"Rec'd Ser#", EditKind::Serial}, {"Comments", EditKind::Comments}};
+  AddEditRows(form, qso, kRows);
+}
+
+std::span<const WordKind> TSpDxContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, Province, Serial};
+  return kKinds;
+}
+
+const TMultList* TSpDxContest::ClickedWordList(WordKind kind) const {
+  return kind == WordKind::Province ? &provinces_ : nullptr;
+}
 
 }  // namespace zebu

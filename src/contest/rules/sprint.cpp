@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
 #include "host/text.h"
 
@@ -98,6 +99,18 @@ void TSprintContest::ShowScoreSummary() {
       CountTable("Band    QSOs   Pts", ScoreColumns(Counts()), "----    ----  ----");
   lines.push_back("Tot: " + std::to_string(Score()));
   ShowScoreWindow("SPRINT Score Summary", lines);
+}
+
+void TSprintContest::EditQsoFields(Form& form, TQsoRecord& qso) {
+  static constexpr EditRow kRows[] = {
+      {"State/Prov", EditKind::Code}, {"Op Name", EditKind::OpName}, {"Rec'd Ser#", EditKind::Serial}};
+  AddEditRows(form, qso, kRows);
+}
+
+std::span<const WordKind> TSprintContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, Serial, State, Province, Name};
+  return kKinds;
 }
 
 }  // namespace zebu

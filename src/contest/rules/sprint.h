@@ -17,6 +17,8 @@ class TSprintContest : public TContest {
   bool CallAllowed(const TQsoRecord& qso) const override;
   std::string MultFlagText(const TQsoRecord& /*qso*/) const override { return {}; }
   EntryLayout EntryLines() const override;
+  std::span<const WordKind> ClickedWordKinds() const override;
+  void EditQsoFields(Form& form, TQsoRecord& qso) override;
 
   const LogColumns& Columns() const override;
   std::vector<std::string> SummaryBandTable() const override;

@@ -199,4 +199,10 @@ std::vector<std::string> TVoltaColumns::PageFooter(int page_number, const PageTo
                       totals[kPageContacts], totals[kPageAreas], totals[kPageCountries])};
 }
 
+std::span<const WordKind> TVoltaContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, Zone, Serial};
+  return kKinds;
+}
+
 }  // namespace zebu

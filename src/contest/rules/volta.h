@@ -25,6 +25,7 @@ class TVoltaContest : public TDistrictContest {
   void AnnounceMults(const TQsoRecord& qso) override;
   std::string MultFlagText(const TQsoRecord& qso) const override;
   EntryLayout EntryLines() const override;
+  std::span<const WordKind> ClickedWordKinds() const override;
   void EditQsoFields(Form& form, TQsoRecord& qso) override;
 
   const LogColumns& Columns() const override { return columns_; }

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "contest/base/editfields.h"
 #include "host/text.h"
 #include "tui/window.h"
 
@@ -172,6 +173,17 @@ void TWaeContest::ShowScoreSummary() {
 
 void TWaeContest::ShowAvailableQtcs(std::string_view call) {
   if (QtcSendFile()) QtcSendFile()->ShowAvailable(std::string(call), QtcRecvFile());
+}
+
+void TWaeContest::EditQsoFields(Form& form, TQsoRecord& qso) {
+  static constexpr EditRow kRows[] = {{"Rec'd Ser#", EditKind::Serial}, {"Comments", EditKind::Comments}};
+  AddEditRows(form, qso, kRows);
+}
+
+std::span<const WordKind> TWaeContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, Serial};
+  return kKinds;
 }
 
 }  // namespace zebu

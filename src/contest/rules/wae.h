@@ -35,6 +35,8 @@ class TWaeContest : public TContest {
   void AnnounceMults(const TQsoRecord& qso) override;
   std::string MultFlagText(const TQsoRecord& qso) const override { return qso.CountryMult ? "C" : " "; }
   EntryLayout EntryLines() const override;
+  std::span<const WordKind> ClickedWordKinds() const override;
+  void EditQsoFields(Form& form, TQsoRecord& qso) override;
   const LogColumns& Columns() const override { return *columns_; }
   std::vector<std::string> SummaryBandTable() const override;
   void WriteReports() override;

@@ -196,4 +196,10 @@ std::vector<std::string> TWpxColumns::PageFooter(int page_number, const PageTota
                       totals[kPagePrefixes])};
 }
 
+std::span<const WordKind> TWpxContest::ClickedWordKinds() const {
+  using enum WordKind;
+  static constexpr WordKind kKinds[] = {Call, Serial};
+  return kKinds;
+}
+
 }  // namespace zebu
