@@ -224,8 +224,11 @@ int Run(int argc, char** argv) {
   MakeFamily({"ARRL", false}, entities, calls, folder);
   MakeFamily({"CQWW", true}, entities, calls, folder);
   WriteFile(folder + "/BEARINGS.DAT", Bearings(entities));
+  // In call order, so that the logger need not sort the list at every start.
+  std::vector<std::string> sorted = calls.all;
+  std::ranges::sort(sorted);
   std::string master;
-  for (const std::string& call : calls.all) master += call + "\r\n";
+  for (const std::string& call : sorted) master += call + "\r\n";
   WriteFile(folder + "/MASTER.CAL", master);
   return 0;
 }

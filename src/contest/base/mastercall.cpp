@@ -25,7 +25,9 @@ TMasterList::TMasterList(std::string_view text) : loaded_(true) {
   }
   sorted_.resize(offsets_.size());
   for (uint32_t place = 0; place < sorted_.size(); ++place) sorted_[place] = place;
-  std::ranges::sort(sorted_, {}, [this](uint32_t place) { return CallAt(place); });
+  // MASTER.CAL comes sorted, as the program makes it; a list of the operator's own may not.
+  const auto by_call = [this](uint32_t place) { return CallAt(place); };
+  if (!std::ranges::is_sorted(sorted_, {}, by_call)) std::ranges::sort(sorted_, {}, by_call);
 }
 
 std::string_view TMasterList::CallAt(size_t place) const {
