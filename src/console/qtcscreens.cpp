@@ -274,6 +274,7 @@ bool ConsoleQtcScreens::SendScreen(TQtcSendRec& group) {
     if (command == kLeftClick) {
       const Point at = form.ClickedAt();
       if (at.row < panel.Top()) continue;
+      if (const int field = form.FieldAt(at); field >= 0) form.SetCurrentField(field);
       command = panel.HelpCommand(at).value_or(0);
     }
     if (command == kSendAll) {
