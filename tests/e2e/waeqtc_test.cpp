@@ -30,6 +30,12 @@ int RowOf(const TmuxSession& session, const std::string& text) {
   return 0;
 }
 
+bool WaitGone(const TmuxSession& session, const std::string& text) {
+  for (int i = 0; i < 50; ++i, std::this_thread::sleep_for(100ms))
+    if (RowOf(session, text) == 0) return true;
+  return false;
+}
+
 void RightClick(TmuxSession& session, int row, int column) {
   session.Type("\x1b[<2;" + std::to_string(column) + ";" + std::to_string(row) + "M");
   std::this_thread::sleep_for(150ms);
@@ -114,9 +120,22 @@ TEST(WaeQtc, SendReceiveRestartAndReport) {
   EXPECT_TRUE(again.WaitFor("No QTC's available for sending!"));
   EXPECT_FALSE(again.WaitFor("Send QTC Data", 300ms));
   again.Send({"M-w"});
+  // The sent groups in their edit screen, stepped through with F8.
+  again.Type("EDIT SQTC");
+  again.Send({"Tab"});
+  ASSERT_TRUE(again.WaitFor("Edit QTC Log Data"));
+  EXPECT_TRUE(again.WaitFor("QTC 001/03 DK0XX"));
+  again.Send({"F8"});
+  EXPECT_TRUE(again.WaitFor("QTC 002/01 DJ0YY"));
+  again.Send({"C-j"});
+  EXPECT_TRUE(WaitGone(again, "Edit QTC Log Data"));
   again.Type("WRITELOG");
   again.Send({"Tab"});
-  ASSERT_TRUE(again.WaitFor("Report Preparation Complete", 10s));
+  ASSERT_TRUE(again.WaitFor("Report Preparation Complete", 10s)) << [&] {
+    std::string text;
+    for (const std::string& row : again.Screen()) text += row + "\n";
+    return text;
+  }();
 
   // DL, G, OH and F on 20 m, weighed 2: 8; 4 points and 4 lines sent and 2 received: 8 x 10.
   EXPECT_NE(ReadFile(folder + "/WAE.SUM").find("Claimed Score: 80"), std::string::npos)
