@@ -34,7 +34,7 @@ std::string RandomCall(std::mt19937& random) {
 
 }  // namespace
 
-void MakeStation(const std::string& folder, int contacts) {
+void MakeStation(const std::string& folder, int contacts, Contest contest) {
   {
     std::ofstream ini(folder + "/ZEBU.INI");
     ini << "[PROFILE]\r\nMaxQsos=10000\r\nCall=W9XYZ\r\nQth=IL\r\nAge=44\r\nAdvice=False\r\n";
@@ -55,7 +55,7 @@ void MakeStation(const std::string& folder, int contacts) {
     const DateTime start = clock.GetUtc();
     for (int i = 0; i < contacts; ++i) {
       TQsoRecord qso;
-      qso.Contest = Contest::ArrlRoundup;
+      qso.Contest = contest;
       qso.Call = RandomCall(random);
       qso.RecdQth = kStates[random() % std::size(kStates)];
       qso.RecdSerial = static_cast<uint16_t>(random() % 1000);

@@ -1,7 +1,7 @@
 // Measures the built logger through a pseudo-terminal, with a bare echo (cat) and the disk's syncs measured
 // in the same run as the yardsticks: the start, a typed key, a logged contact, idling and memory.
 //
-//   build/bin/zebubench [contacts ...]      (by default 4000 and 9900)
+//   build/bin/zebubench [contest id] [contacts ...]      (by default ARRL, 4000 and 9900 contacts)
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "benchlog.h"
+#include "contest/base/contestinfo.h"
 #include "ptyprogram.h"
 
 namespace zebu::bench {
@@ -88,14 +89,14 @@ std::string Call(int i) {
   return call;
 }
 
-void Measure(int contacts) {
+void Measure(int contacts, Contest contest) {
   const std::string folder = (std::filesystem::temp_directory_path() /
                               ("zebubench-" + std::to_string(getpid()) + "-" + std::to_string(contacts)))
                                  .string();
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::printf("Making a log of %d contacts ...\n", contacts);
-  MakeStation(folder, contacts);
+  MakeStation(folder, contacts, contest);
 
   const double echo = EchoTime(folder);
   const double sync = SyncTime(folder);
@@ -146,7 +147,18 @@ void Measure(int contacts) {
 
 int main(int argc, char** argv) {
   std::vector<int> sizes;
-  for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+  zebu::Contest contest = zebu::Contest::ArrlRoundup;
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    bool named = false;
+    for (const zebu::ContestInfo& info : zebu::AllContests()) {
+      if (info.id == word) {
+        contest = info.number;
+        named = true;
+      }
+    }
+    if (!named) sizes.push_back(std::atoi(argv[i]));
+  }
   if (sizes.empty()) sizes = {4000, 9900};
-  for (int contacts : sizes) zebu::bench::Measure(contacts);
+  for (int contacts : sizes) zebu::bench::Measure(contacts, contest);
 }

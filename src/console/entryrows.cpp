@@ -54,6 +54,23 @@ void SetNumber(TQsoRecord& qso, QsoField field, int64_t value) {
   }
 }
 
+// A time field is the contact's time, the time sent, or a received time kept in seconds.
+TimeOfDay TimeOf(const TQsoRecord& qso, QsoField field) {
+  switch (field) {
+    case QsoField::SentTime: return qso.SentTime;
+    case QsoField::RecdExtra: return TimeOfDay(qso.RecdExtra);
+    default: return qso.Time;
+  }
+}
+
+void SetTime(TQsoRecord& qso, QsoField field, TimeOfDay time) {
+  switch (field) {
+    case QsoField::SentTime: qso.SentTime = time; break;
+    case QsoField::RecdExtra: qso.RecdExtra = static_cast<int32_t>(time.count()); break;
+    default: qso.Time = time; break;
+  }
+}
+
 }  // namespace
 
 TRecentQsos::TRecentQsos(Ui& ui, Window& area, KeyTable& keys, TContest& contest,
@@ -90,8 +107,8 @@ void TRecentQsos::AddRowFields(int row) {
         break;
       case EntryKind::Time:
         field = &form_.AddTime(
-            screen_row, entry.column, picture, [&qso] { return qso.Time; },
-            [&qso](TimeOfDay time) { qso.Time = time; });
+            screen_row, entry.column, picture, [&qso, entry] { return TimeOf(qso, entry.field); },
+            [&qso, entry](TimeOfDay time) { SetTime(qso, entry.field, time); });
         break;
       case EntryKind::Number:
       case EntryKind::ZeroPadded:

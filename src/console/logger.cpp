@@ -91,7 +91,11 @@ void Logger::StartUp() {
   const std::string& log_name = command_line_.log_base_name;
   ContestNumber = LogContestNumber(runtime_.files, log_name)
                       .value_or(ContestNumberOf(Settings.GetString("Contest", "CURRENT")));
-  if (!command_line_.no_work_sheet) ShowWorkSheet();
+  // -NOW stands for the start-up sheet accepted as it is: a later Esc on the sheet only cancels its changes.
+  if (command_line_.no_work_sheet)
+    work_sheet_done_ = true;
+  else
+    ShowWorkSheet();
   CreateDevice();
   RxWin.HighlightOff();
 

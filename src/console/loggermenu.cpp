@@ -55,9 +55,20 @@ KeywordActions Logger::Keywords() {
   };
 }
 
-// The multiplier sheets of the contest's own lists are not reached from here yet: their items stand disabled.
 MenuObjects Logger::AvailableObjects() const {
-  return {.station_net = StationNet != nullptr, .packet_monitor = ClusterTerminal != nullptr};
+  using List = TContest::SheetList;
+  const List list = CurrentContest->MultSheetList();
+  return {.zone_list = CurrentContest->ZoneList() != nullptr,
+          .us_state_list = list == List::UsStates,
+          .w_districts = CurrentContest->Districts().w != nullptr,
+          .oblasts = list == List::Oblasts,
+          .sp_provinces = list == List::SpProvinces,
+          .ea_provinces = list == List::EaProvinces,
+          .wpx_prefixes = list == List::Prefixes,
+          .i_provinces = list == List::IProvinces,
+          .sections = list == List::Sections,
+          .station_net = StationNet != nullptr,
+          .packet_monitor = ClusterTerminal != nullptr};
 }
 
 void Logger::MenuCommand() {
@@ -79,6 +90,17 @@ void Logger::MenuCommand() {
       break;
     }
     case menu::kCheckPartial: DoCommand(Command::SuperCheckPartial); break;
+    case menu::kCountries: DoCommand(Command::CountryCheckSheet); break;
+    case menu::kZones: DoCommand(Command::ZoneMap); break;
+    case menu::kDistricts: DoCommand(Command::DistrictSheet); break;
+    // The contest's own list is the one that its multiplier sheet shows; the menu offers only that one.
+    case menu::kUsStates:
+    case menu::kOblasts:
+    case menu::kSpProvinces:
+    case menu::kEaProvinces:
+    case menu::kPrefixes:
+    case menu::kIProvinces:
+    case menu::kSections: CurrentContest->ShowMultSheet(); break;
     case menu::kAllReports:
       CurrentContest->WriteReports();
       MsgWin.Show("Report Preparation Complete");

@@ -35,7 +35,10 @@ void MainScreen::MakeDeviceArea(bool framed) {
 
 void MainScreen::DrawPanelLines() {
   const Attr frame = ui_.Colours().frame;
-  for (int row : {7, 14, 16, 18}) panel_.Write(row, 1, kTwelveLines, frame);
+  // Row 7 parts the worked-before window from the multiplier window; the other three frame the score and the
+  // rate above the receive window's bottom line (rows 14, 16 and 18 of the least screen).
+  const int bottom = ui_.ScreenSize().rows - 7;
+  for (int row : {7, bottom - 4, bottom - 2, bottom}) panel_.Write(row, 1, kTwelveLines, frame);
 }
 
 void MainScreen::DrawKeyBar(const KeyBarState& state) {

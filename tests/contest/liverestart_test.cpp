@@ -28,6 +28,7 @@ Exchange RandomExchange(std::mt19937& random) {
 TEST_P(LiveEqualsRestart, AfterEveryChange) {
   std::mt19937 random(2026);
   TestStation station(GetParam());
+  station.Settings().SetStrings("PROFILE", {{"CQZone", "14"}});  // for the contests that score by zones
   for (int step = 0; step < 120; ++step) {
     const std::vector<StoredQso> contacts = station.Rules().Contacts();
     const unsigned action = random() % 10;
@@ -51,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(EveryContest, LiveEqualsRestart,
                          ::testing::Values(Contest::ArrlRoundup, Contest::TaraSprint, Contest::Cqww,
                                            Contest::DxPedition, Contest::Ari, Contest::SpDx,
                                            Contest::RussianWw, Contest::EaWw, Contest::Scc, Contest::FieldDay,
-                                           Contest::InternetSprint, Contest::Wae));
+                                           Contest::InternetSprint, Contest::Naqp, Contest::Anarts,
+                                           Contest::Wpx, Contest::Volta, Contest::Jarts, Contest::Bartg,
+                                           Contest::BartgSprint, Contest::Sartg, Contest::HighSpeedSprint,
+                                           Contest::Wae));
 
 }  // namespace
 }  // namespace zebu

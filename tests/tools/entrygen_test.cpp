@@ -80,11 +80,32 @@ TEST(EntryGenFailure, AFileThatCannotBeWrittenIsSaidAndTheOldOneIsKept) {
   EXPECT_TRUE(output_failed);
 }
 
-TEST_F(EntryGen, AContestWhoseLinesAreNotBuiltIsSaid) {
-  MakeRoundupLog("TEST", {{"W1AW", "CT"}});
-  Runtime(host).settings.SetString("CONTEST", "ENTRYGEN", "CQ-WPX-RTTY");
-  EXPECT_EQ(Run(), kExitFailure);
-  EXPECT_NE(terminal.PrintedErrors().find("contest name not programmed."), std::string::npos);
+// Worked out by hand: each contest's exchange behind the head; BARTG and the NA QSO Party give the own call
+// 11 columns.
+TEST_F(EntryGen, EachContestWritesItsOwnLine) {
+  TQsoRecord qso = QsoAt("DL1ABC", 14, 5);
+  qso.SentSerial = 5;
+  qso.RecdSerial = 17;
+  qso.RecdRs = 57;
+  qso.SentTime = TimeOfDay(14 * 3600 + 5 * 60);
+  qso.RecdExtra = 14 * 3600 + 6 * 60;
+  qso.Comments = "HANS";
+  qso.SentQth = "IL";
+  StoreRecords("TEST", {qso});
+  const std::pair<const char*, const char*> cases[] = {
+      {"CQ-WPX-RTTY", "W9XYZ/AG      599 0005   DL1ABC        579 0017\r\n"},
+      {"BARTG-RTTY", "W9XYZ/AG   599 0005 1405 DL1ABC     579 0017 1406\r\n"},
+      {"BARTG-SPRINT", "W9XYZ/AG          0005 DL1ABC            0017\r\n"},
+      {"NAQP-RTTY", "W9XYZ/AG   YOUR-NAME  IL  DL1ABC     HANS          \r\n"},
+  };
+  for (const auto& [contest, line] : cases) {
+    Runtime(host).settings.SetString("CONTEST", "ENTRYGEN", contest);
+    ASSERT_EQ(Run(), kExitOk) << contest;
+    EXPECT_NE(File("W9XYZ_AG.LOG").find("QSO: 14080 RY 2026-03-07 1405 " + std::string(line)),
+              std::string::npos)
+        << contest << "\n"
+        << File("W9XYZ_AG.LOG");
+  }
 }
 
 TEST_F(EntryGen, TheFormShowsTheKeptChoicesAndSavesThemOnCtrlEnter) {

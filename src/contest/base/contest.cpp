@@ -126,9 +126,7 @@ int TContest::LoadData() {
     TQsoRecord qso = stored.qso;
     qso.Call = call;
     qso.Contest = number_;
-    qso.SentQth = Cut(env_.settings.GetString("Qth", "PROFILE"), kQthLength);
-    if (const std::optional<int64_t> zone = ParseNumber(env_.settings.GetRaw("CqZone", "PROFILE")))
-      qso.SentZone = static_cast<uint8_t>(*zone);
+    FillOwnExchange(qso);
     scoring_key_ = stored.key;
     ScoreContact(qso);
     scoring_key_.reset();
@@ -162,10 +160,13 @@ void TContest::PrepareQso(TQsoRecord& qso) {
   const int usual_rst = settings.GetWord("UsualRST", "PROFILE", 59);
   qso.SentRs = static_cast<uint8_t>(usual_rst > 59 || usual_rst < 11 ? 59 : usual_rst);
   if (const std::optional<Band> band = env_.events.RadioBand()) qso.Band = *band;
+  FillLocalExchange(qso);
 }
 
 void TContest::FillOwnExchange(TQsoRecord& qso) const {
   qso.SentQth = Cut(env_.settings.GetString("Qth", "PROFILE"), kQthLength);
+  if (const std::optional<int64_t> zone = ParseNumber(env_.settings.GetRaw("CqZone", "PROFILE")))
+    qso.SentZone = static_cast<uint8_t>(*zone);
 }
 
 bool TContest::AdviseMissing(const TQsoRecord& qso) {
@@ -174,6 +175,7 @@ bool TContest::AdviseMissing(const TQsoRecord& qso) {
     return false;
   }
   if (!env_.settings.GetBool("Advice", "PROFILE", true)) return true;
+  if (!AcceptableContact(qso)) return false;
   return AdviseMissingFields(env_.ui, MissingFields(qso));
 }
 

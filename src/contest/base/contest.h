@@ -142,6 +142,20 @@ class TContest {
   // --- The check sheets. ---
   // The contest's own multiplier check sheet, until a key; nothing where it has none.
   virtual void ShowMultSheet() {}
+  // Which list ShowMultSheet shows, for the main menu's Windows items.
+  enum class SheetList : uint8_t {
+    None,
+    UsStates,
+    Oblasts,
+    SpProvinces,
+    EaProvinces,
+    IProvinces,
+    Sections,
+    Years,
+    Districts,
+    Prefixes
+  };
+  virtual SheetList MultSheetList() const { return SheetList::None; }
   // The contacts of the call that could still be sent in a QTC, where the contest has QTC traffic.
   virtual void ShowAvailableQtcs(std::string_view /*call*/) {}
   // Ctrl-S and Ctrl-R: a QTC group sent to or received from the call, on the console's screens.
@@ -172,8 +186,14 @@ class TContest {
 
  protected:
   // --- What a contest type says. ---
-  // Own exchange fields that every contact carries, also one from another station.
+  // Own exchange fields that every contact carries, also one from another station, and each contact again
+  // when the log is read at start-up: the own QTH and, where [Profile] CqZone is set, the own zone.
   virtual void FillOwnExchange(TQsoRecord& qso) const;
+  // Own fields that only a contact logged here carries; one from another station keeps its sender's.
+  virtual void FillLocalExchange(TQsoRecord& /*qso*/) const {}
+  // The contest's own reason to hold a contact back while [Profile] Advice is on: false after telling the
+  // operator why. Never asked of a contact from another station.
+  virtual bool AcceptableContact(const TQsoRecord& /*qso*/) { return true; }
   // Puts the received exchange of a contact being logged in order: fills in what the dupe table knows from
   // an earlier contact, drops a value that no contact can have.
   virtual void CompleteExchange(TQsoRecord& /*qso*/) const {}

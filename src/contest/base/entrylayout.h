@@ -16,12 +16,14 @@ enum class QsoField : uint8_t {
   RecdQth,
   RecdZone,
   RecdSerial,
-  RecdExtra,
+  RecdExtra,  // a number, or a time of day in seconds under a time picture
   SentRs,
   SentSerial,
+  SentTime,
   Points,
   Dupe,
   Comments,
+  Country,
   MultFlags,  // the contest's text of the contact's multiplier flags; never typed
 };
 

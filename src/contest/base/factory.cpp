@@ -1,16 +1,23 @@
 #include "contest/base/factory.h"
 
+#include "contest/rules/anarts.h"
 #include "contest/rules/ari.h"
 #include "contest/rules/arrl.h"
+#include "contest/rules/bartg.h"
 #include "contest/rules/cqww.h"
 #include "contest/rules/dxpedition.h"
 #include "contest/rules/eaww.h"
 #include "contest/rules/fieldday.h"
+#include "contest/rules/jarts.h"
+#include "contest/rules/naqp.h"
 #include "contest/rules/russianww.h"
+#include "contest/rules/sartg.h"
 #include "contest/rules/scc.h"
 #include "contest/rules/spdx.h"
 #include "contest/rules/sprint.h"
+#include "contest/rules/volta.h"
 #include "contest/rules/wae.h"
+#include "contest/rules/wpx.h"
 
 namespace zebu {
 namespace {
@@ -24,27 +31,27 @@ std::unique_ptr<TContest> Make(const ContestEnvironment& environment) {
 
 // By contest number. A contest that is not built yet has none.
 constexpr Maker kMakers[] = {
-    Make<TArrlRoundupContest>,  // 0
-    Make<TCqwwContest>,         // 1
-    nullptr,                    // 2 BARTG
-    Make<TDxPeditionContest>,   // 3
-    nullptr,                    // 4 SARTG
-    nullptr,                    // 5 JARTS
-    nullptr,                    // 6 WPX
-    nullptr,                    // 7 VOLTA
-    Make<TWaeContest>,          // 8
-    nullptr,                    // 9 NAQP
-    nullptr,                    // 10 ANARTS
-    Make<TEaWwContest>,         // 11
-    Make<TSpDxContest>,         // 12
-    Make<TAriContest>,          // 13
-    Make<TRussianWwContest>,    // 14
-    Make<TTaraSprintContest>,   // 15
-    Make<TSprintContest>,       // 16
-    Make<TFieldDayContest>,     // 17
-    nullptr,                    // 18 High Speed Sprint
-    Make<TSccContest>,          // 19
-    nullptr,                    // 20 BARTG Sprint
+    Make<TArrlRoundupContest>,      // 0
+    Make<TCqwwContest>,             // 1
+    Make<TBartgContest>,            // 2
+    Make<TDxPeditionContest>,       // 3
+    Make<TSartgContest>,            // 4
+    Make<TJartsContest>,            // 5
+    Make<TWpxContest>,              // 6
+    Make<TVoltaContest>,            // 7
+    Make<TWaeContest>,              // 8
+    Make<TNaqpContest>,             // 9
+    Make<TAnartsContest>,           // 10
+    Make<TEaWwContest>,             // 11
+    Make<TSpDxContest>,             // 12
+    Make<TAriContest>,              // 13
+    Make<TRussianWwContest>,        // 14
+    Make<TTaraSprintContest>,       // 15
+    Make<TSprintContest>,           // 16
+    Make<TFieldDayContest>,         // 17
+    Make<THighSpeedSprintContest>,  // 18
+    Make<TSccContest>,              // 19
+    Make<TBartgSprintContest>,      // 20
 };
 
 }  // namespace

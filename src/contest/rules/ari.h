@@ -23,6 +23,7 @@ class TAriContest : public TContest {
 
   // The Italian provinces.
   void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::IProvinces; }
 
  protected:
   std::string MissingFields(const TQsoRecord& qso) const override;

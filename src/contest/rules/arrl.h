@@ -31,6 +31,7 @@ class TArrlRoundupContest : public TContest {
 
   // The US/VE sheet.
   void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::UsStates; }
   DistrictSheets Districts() const override { return {.w = &w_districts_}; }
 
  protected:

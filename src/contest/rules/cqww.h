@@ -26,6 +26,7 @@ class TCqwwContest : public TContest {
 
   // The US/VE sheet, with the provinces by their call-area prefixes.
   void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::UsStates; }
   const TZoneList* ZoneList() const override { return &zones_; }
   DistrictSheets Districts() const override { return Sheets(); }
 

@@ -26,6 +26,7 @@ class TEaWwContest : public TContest {
 
   // The Spanish provinces.
   void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::EaProvinces; }
   const TZoneList* ZoneList() const override { return &zones_; }
   DistrictSheets Districts() const override { return Sheets(); }
 

@@ -27,6 +27,7 @@ class TFieldDayContest : public TContest {
 
   // The sections.
   void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::Sections; }
   DistrictSheets Districts() const override { return {.w = &w_districts_}; }
 
  protected:

@@ -25,6 +25,7 @@ class TRussianWwContest : public TContest {
 
   // The oblasts.
   void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::Oblasts; }
   const TZoneList* ZoneList() const override { return &zones_; }
   DistrictSheets Districts() const override { return {.w = &w_districts_}; }
 

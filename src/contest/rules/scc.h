@@ -26,6 +26,7 @@ class TSccContest : public TContest {
 
   // The years of licence.
   void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::Years; }
   DistrictSheets Districts() const override { return {.w = &w_districts_}; }
 
  protected:

@@ -23,6 +23,7 @@ class TSpDxContest : public TContest {
 
   // The Polish provinces.
   void ShowMultSheet() override;
+  SheetList MultSheetList() const override { return SheetList::SpProvinces; }
 
  protected:
   std::string MissingFields(const TQsoRecord& qso) const override;

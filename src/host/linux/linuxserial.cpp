@@ -80,16 +80,23 @@ class LinuxSerialPort final : public SerialPort {
     if (fd_ >= 0) ioctl(fd_, TCFLSH, TCOFLUSH);
   }
 
-  std::string_view Waiting() const override { return received_; }
+  std::string_view Waiting() const override { return std::string_view(received_).substr(taken_); }
 
   std::string Take(size_t count) override {
-    std::string taken = received_.substr(0, count);
-    received_.erase(0, taken.size());
+    // Taking from the front moves nothing: the bytes taken are dropped in one go once they are half the
+    // buffer.
+    std::string taken = received_.substr(taken_, count);
+    taken_ += taken.size();
+    if (taken_ >= received_.size() / 2) {
+      received_.erase(0, taken_);
+      taken_ = 0;
+    }
     return taken;
   }
 
   void DiscardInput() override {
     received_.clear();
+    taken_ = 0;
     if (fd_ >= 0) ioctl(fd_, TCFLSH, TCIFLUSH);
   }
 
@@ -115,7 +122,7 @@ class LinuxSerialPort final : public SerialPort {
   // For the wait.
   void AddWatch(std::vector<pollfd>& fds) const {
     short events = 0;
-    if (received_.size() < ports_.most_received_) events |= POLLIN;
+    if (Held() < ports_.most_received_) events |= POLLIN;
     if (!unsent_.empty() && FlowAllows()) events |= POLLOUT;
     fds.push_back({fd_, events, 0});
   }
@@ -202,9 +209,8 @@ class LinuxSerialPort final : public SerialPort {
   bool Drain() {
     bool news = false;
     char bytes[4096];
-    while (fd_ >= 0 && received_.size() < ports_.most_received_) {
-      const ssize_t count =
-          read(fd_, bytes, std::min(sizeof bytes, ports_.most_received_ - received_.size()));
+    while (fd_ >= 0 && Held() < ports_.most_received_) {
+      const ssize_t count = read(fd_, bytes, std::min(sizeof bytes, ports_.most_received_ - Held()));
       if (count > 0) {
         received_.append(bytes, static_cast<size_t>(count));
         news = true;
@@ -252,6 +258,8 @@ class LinuxSerialPort final : public SerialPort {
   int fd_ = -1;
   bool has_modem_lines_ = false;
   std::string received_;
+  size_t taken_ = 0;  // of received_, already taken
+  size_t Held() const { return received_.size() - taken_; }
   std::string unsent_;
   std::string crash_text_;
   CrashAction crash_bytes_;

@@ -78,8 +78,15 @@ void TPci3000::Find() {
   Note("\rInitializing PCI-3000");
   const auto configured = static_cast<uint16_t>(env_.settings.GetWord("BaseAddress", "TNC1", kDefaultBase));
   std::optional<uint16_t> found;
+  // The search takes half a second a place: the operator sees it go on, and Esc leaves it.
+  bool cancelled = false;
+  const auto go_on = [&] {
+    env_.ui.GetScreen().Present();
+    cancelled = cancelled || env_.ui.Cancelled();
+    return !cancelled;
+  };
   const auto probe_five_times = [&](uint16_t base) {
-    for (int time = 0; time < 5 && !found; ++time) {
+    for (int time = 0; time < 5 && !found && go_on(); ++time) {
       if (Probe(base))
         found = base;
       else
@@ -90,7 +97,7 @@ void TPci3000::Find() {
   if (!found) probe_five_times(kDefaultBase);
   if (!found) {
     Note("\rSearching");
-    for (size_t at = 0; at < std::size(kCandidates) && !found; ++at) {
+    for (size_t at = 0; at < std::size(kCandidates) && !found && go_on(); ++at) {
       if (at % 2 == 0) Note(".");
       if (Probe(kCandidates[at])) found = kCandidates[at];
     }

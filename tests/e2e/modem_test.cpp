@@ -1,0 +1,196 @@
+// Built loggers with a modem on a pseudo-terminal: a call comes off the air, is caught and taken, the
+// exchange goes out and the contact is logged; the transmitter is unkeyed however the logger ends.
+#include <signal.h>
+
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "support/buildpaths.h"
+#include "support/ptyunits.h"
+#include "support/tmuxsession.h"
+
+namespace zebu {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kLimit = 5s;
+
+std::string ModemStation(const std::string& name, const std::string& type, const PtyUnit& unit,
+                         const std::string& more = "") {
+  const std::string folder = NewStationFolder(name);
+  std::ofstream(folder + "/ZEBU.INI")
+      << "[Profile]\r\nCall=W9XYZ\r\nQth=IL\r\nAge=44\r\n[TNC1]\r\nType=" << type
+      << "\r\nComPort=1\r\n[COM1]\r\nDevice=" << unit.Device() << "\r\nBaudRate=9600\r\n"
+      << more;
+  return folder;
+}
+
+void Dump(const TmuxSession& session) {
+  for (const std::string& row : session.Screen()) std::cerr << row << "\n";
+}
+
+struct ModemCase {
+  const char* type;
+  std::unique_ptr<UnitBehaviour> (*behaviour)();
+  const char* shut_down;  // what the unit hears last
+};
+
+const ModemCase kModems[] = {
+    {"KAM", KamBehaviour, "\x03X"},
+    {"PK-232", Pk232Behaviour, "\x01OHON\x17"},
+    {"DXP38", Dxp38Behaviour, "\x80\x4d\x80\x41"},  // the level reports off
+};
+
+TEST(ModemStory, ACallIsCaughtTakenAnsweredAndLogged) {
+  for (const ModemCase& modem : kModems) {
+    SCOPED_TRACE(modem.type);
+    PtyUnit unit(modem.behaviour());
+    TmuxSession zebu(ModemStation(std::string("story-") + modem.type, modem.type, unit),
+                     BinFolder() + "/zebu -NOW STORY");
+    ASSERT_TRUE(zebu.WaitFor("Ready", 10s)) << (Dump(zebu), "");
+
+    unit.Receive("CQ DE W1AW W1AW\r");
+    ASSERT_TRUE(zebu.WaitFor("CQ DE W1AW W1AW", kLimit)) << (Dump(zebu), "");
+    zebu.Send({"Home"});
+    zebu.Send({"Tab"});
+    zebu.Type("CT");
+    zebu.Send({"F2"});
+    EXPECT_TRUE(unit.WaitOnAir("W1AW 599 IL IL DE W9XYZ K", kLimit)) << unit.Heard();
+    EXPECT_TRUE(unit.WaitKeyed(false, kLimit));
+    zebu.Send({"End"});
+    EXPECT_TRUE(zebu.WaitFor("W1AW         CT  0000 59 0001", kLimit)) << (Dump(zebu), "");
+
+    zebu.Send({"M-q"});
+    ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?", kLimit));
+    zebu.Send({"y"});
+    EXPECT_EQ(zebu.WaitForExit(), 0);
+    EXPECT_TRUE(unit.Heard().ends_with(modem.shut_down)) << unit.Heard();
+  }
+}
+
+// The operator keys the transmitter with Alt-K and types live; the logger is then ended by a signal.
+TEST(ModemStory, AHangUpOrTerminateUnkeysTheTransmitter) {
+  for (int signal_number : {SIGTERM, SIGHUP}) {
+    for (const ModemCase& modem : kModems) {
+      SCOPED_TRACE(std::string(modem.type) + " signal " + std::to_string(signal_number));
+      PtyUnit unit(modem.behaviour());
+      TmuxSession zebu(ModemStation(std::string("signal-") + modem.type, modem.type, unit),
+                       BinFolder() + "/zebu -NOW SIGNAL");
+      ASSERT_TRUE(zebu.WaitFor("Ready", 10s)) << (Dump(zebu), "");
+      zebu.Send({"F1"});  // a CQ, to have the unit back in receive after a message
+      ASSERT_TRUE(unit.WaitOnAir("CQ ARRL RU DE W9XYZ", kLimit)) << unit.Heard();
+      ASSERT_TRUE(unit.WaitKeyed(false, kLimit));
+      zebu.Send({"M-k"});
+      ASSERT_TRUE(unit.WaitKeyed(true, kLimit)) << unit.Heard();
+      zebu.Type("TEST");
+      ASSERT_TRUE(unit.WaitOnAir("TEST", kLimit)) << unit.Heard();
+
+      const std::optional<int> pid = zebu.ProgramPid("zebu");
+      ASSERT_TRUE(pid);
+      kill(*pid, signal_number);
+      EXPECT_TRUE(unit.WaitKeyed(false, kLimit)) << unit.Heard();
+      EXPECT_TRUE(unit.WaitHeard(modem.shut_down, kLimit)) << unit.Heard();
+      EXPECT_TRUE(zebu.WaitForExit().has_value());
+    }
+  }
+}
+
+// Line noise: every byte value, in bursts, on the line from the unit. The logger shows only glyphs (the
+// terminal would show anything else as a change of its own state), keeps answering and logs a contact.
+TEST(ModemStory, RandomBytesIntoEveryKindsReceiverLeaveALoggerThatLogs) {
+  for (const char* type : {"AEA Cmd", "AMT", "BAUDOT-DRV", "DSP-232", "QX4ZP", "KAM", "MFJ-1278", "PTC-I",
+                           "PTC-II", "PK-232", "PK-900", "USER-DEF", "UTU"}) {
+    SCOPED_TRACE(type);
+    // The AEA kinds start only with a unit that answers; the noise comes once they run.
+    const bool aea = std::string(type).starts_with("PK") || std::string(type) == "DSP-232";
+    PtyUnit unit(aea ? Pk232Behaviour() : KamBehaviour());
+    TmuxSession zebu(ModemStation(std::string("noise-") + type, type, unit),
+                     BinFolder() + "/zebu -NOW NOISE");
+    ASSERT_TRUE(zebu.WaitFor("Ready", 30s)) << (Dump(zebu), "");
+    std::mt19937 random(std::hash<std::string>{}(type));
+    for (int burst = 0; burst < 20; ++burst) {
+      std::string noise;
+      for (int i = 0; i < 500; ++i) noise += static_cast<char>(random() % 256);
+      unit.Inject(noise);
+    }
+    std::this_thread::sleep_for(500ms);
+    zebu.Send({"M-w"});  // wipe the entry, whatever the noise left in it
+    zebu.Type("K1ZZ");
+    zebu.Send({"Tab"});
+    zebu.Type("MA");
+    zebu.Send({"End"});
+    EXPECT_TRUE(zebu.WaitFor("K1ZZ         MA", kLimit)) << (Dump(zebu), "");
+    zebu.Send({"M-q"});
+    ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?", kLimit)) << (Dump(zebu), "");
+    zebu.Send({"y"});
+    EXPECT_EQ(zebu.WaitForExit(10s), 0);
+  }
+}
+
+// A unit that never answers: the start-up gives up by itself or at Esc, and the logger logs.
+TEST(ModemStory, ASilentUnitLeavesALoggerThatLogs) {
+  for (const char* type : {"KAM", "PK-232", "AEA Cmd", "DSP-232", "PK-900", "MFJ-1278"}) {
+    SCOPED_TRACE(type);
+    PtyUnit unit(SilentBehaviour());
+    TmuxSession zebu(ModemStation(std::string("silent-") + type, type, unit),
+                     BinFolder() + "/zebu -NOW SILENT");
+    // Esc leaves a long wait at once; it is pressed a few times, as an operator would.
+    for (int i = 0; i < 5 && !zebu.WaitFor("Ready", 1s); ++i) zebu.Send({"Escape"});
+    ASSERT_TRUE(zebu.WaitFor("Ready", 60s)) << (Dump(zebu), "");
+    zebu.Type("K1ZZ");
+    zebu.Send({"Tab"});
+    zebu.Type("MA");
+    zebu.Send({"End"});
+    EXPECT_TRUE(zebu.WaitFor("K1ZZ         MA", kLimit)) << (Dump(zebu), "");
+    zebu.Send({"M-q"});
+    ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?", kLimit)) << (Dump(zebu), "");
+    zebu.Send({"y"});
+    EXPECT_EQ(zebu.WaitForExit(10s), 0);
+  }
+}
+
+// Under -NOW the start-up sheet counts as accepted: Esc on a later one cancels it and the logger runs on.
+// A kind changed on the sheet shuts the old unit down and starts the new one at once.
+TEST(ModemStory, TheWorkSheetChangesTheKindAndEscOnlyCancels) {
+  PtyUnit unit(KamBehaviour());
+  TmuxSession zebu(ModemStation("sheet", "KAM", unit), BinFolder() + "/zebu -NOW SHEET");
+  ASSERT_TRUE(zebu.WaitFor("Ready", 10s)) << (Dump(zebu), "");
+  zebu.Send({"M-i"});
+  ASSERT_TRUE(zebu.WaitFor("Work Sheet", kLimit)) << (Dump(zebu), "");
+  zebu.Send({"Escape"});
+  EXPECT_TRUE(zebu.WaitFor("<esc> Pressed, changes cancelled", kLimit)) << (Dump(zebu), "");
+  EXPECT_FALSE(zebu.WaitForExit(300ms).has_value());
+
+  zebu.Send({"M-i"});
+  ASSERT_TRUE(zebu.WaitFor("Work Sheet", kLimit));
+  zebu.Send({"BTab"});  // the last field, the modem
+  zebu.Type("\x1bOk");  // the grey "+" as a keypad sends it: one kind on
+  ASSERT_TRUE(zebu.WaitFor("MFJ-1278", kLimit)) << (Dump(zebu), "");
+  zebu.Send({"C-j"});
+  EXPECT_TRUE(unit.WaitHeard("\x03X", kLimit)) << unit.Heard();        // the KAM's shut-down
+  EXPECT_TRUE(unit.WaitHeard("\x03MODE HB,45", 10s)) << unit.Heard();  // the MFJ-1278's start-up
+  zebu.Send({"M-q"});
+  ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?", 10s)) << (Dump(zebu), "");
+  zebu.Send({"y"});
+  EXPECT_EQ(zebu.WaitForExit(10s), 0);
+}
+
+// A card that is not there ends the program; the reason stays on the restored terminal.
+TEST(ModemStory, AMissingCardEndsTheLoggerWithItsReasonReadable) {
+  for (const char* type : {"P38", "PCI-4000", "PCI-3000"}) {
+    SCOPED_TRACE(type);
+    PtyUnit unit(SilentBehaviour());
+    TmuxSession zebu(ModemStation(std::string("card-") + type, type, unit), BinFolder() + "/zebu -NOW CARD");
+    EXPECT_EQ(zebu.WaitForExit(60s), 1) << (Dump(zebu), "");
+    bool named = false;
+    for (const std::string& row : zebu.Screen()) named = named || row.find(type) != std::string::npos;
+    EXPECT_TRUE(named) << (Dump(zebu), "");
+  }
+}
+
+}  // namespace
+}  // namespace zebu
