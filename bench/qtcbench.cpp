@@ -106,6 +106,21 @@ void MakeStation(const std::string& folder, int groups) {
   std::filesystem::current_path(here);
 }
 
+long CpuTicks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string field;
+  long ticks = 0;
+  for (int i = 1; i <= 15 && stat >> field; ++i) {
+    if (i >= 14) ticks += std::stol(field);
+  }
+  return ticks;
+}
+
+struct Timing {
+  double logged_us = -1;  // median, from the End key to the last byte on the screen
+  double cpu_us = -1;     // the logger's processor time for typing and logging one contact
+};
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values.empty() ? 0 : values[values.size() / 2];
@@ -118,8 +133,7 @@ double AnswerTime(PtyProgram& program, const std::string& key) {
   return Micros(program.LastByteOfBurst(sent, kQuiet) - sent).count();
 }
 
-// The median time of a logged contact, from the End key to the last byte on the screen.
-double LoggedTime(int groups) {
+Timing LoggedTime(int groups) {
   const std::string folder = (std::filesystem::temp_directory_path() /
                               ("zebuqtcbench-" + std::to_string(getpid()) + "-" + std::to_string(groups)))
                                  .string();
@@ -127,7 +141,7 @@ double LoggedTime(int groups) {
   std::filesystem::create_directories(folder);
   MakeStation(folder, groups);
   const std::string zebu = (std::filesystem::canonical("/proc/self/exe").parent_path() / "zebu").string();
-  double result = -1;
+  Timing result;
   {
     PtyProgram program(folder, {zebu, "-NOW", "BENCH"}, false);
     // The station form that a WAE start shows first.
@@ -135,13 +149,16 @@ double LoggedTime(int groups) {
     if (program.WaitFor("Ready", 20s)) {
       program.Drain(300ms);
       std::vector<double> logged;
+      const long before = CpuTicks(program.Pid());
       for (int i = 0; i < kSamples; ++i) {
         for (char ch : Call(i + kContacts, 'O')) AnswerTime(program, std::string(1, ch));
         AnswerTime(program, "\t");
         AnswerTime(program, "5");
         logged.push_back(AnswerTime(program, "\x1b[F"));  // End
       }
-      result = Median(logged);
+      result.logged_us = Median(logged);
+      result.cpu_us =
+          static_cast<double>(CpuTicks(program.Pid()) - before) / sysconf(_SC_CLK_TCK) * 1e6 / kSamples;
     } else {
       std::printf("the logger did not get ready\n");
     }
@@ -149,8 +166,8 @@ double LoggedTime(int groups) {
   // What the logger said of its QTC files, to show that the groups were there.
   std::ifstream trace(folder + "/ZEBU.DBG");
   for (std::string line; std::getline(trace, line);)
-    if (line.find("Qtc") != std::string::npos || line.find("QTC") != std::string::npos)
-      std::printf("  %s\n", line.c_str());
+    if (line.find("Qtc Send File") != std::string::npos)
+      std::printf("  %d groups: %s\n", groups, line.c_str());
   std::filesystem::remove_all(folder);
   return result;
 }
@@ -160,11 +177,22 @@ double LoggedTime(int groups) {
 
 int main(int argc, char** argv) {
   const int groups = argc > 1 ? std::atoi(argv[1]) : 300;
-  const double without = zebu::bench::LoggedTime(0);
-  const double with = zebu::bench::LoggedTime(groups);
-  std::printf("WAE, %d contacts in the log, median of %d logged contacts\n", zebu::bench::kContacts,
-              zebu::bench::kSamples);
-  std::printf("  no QTC groups on file              %8.1f us\n", without);
-  std::printf("  %3d QTC groups on file             %8.1f us    (%+.1f %%)\n", groups, with,
-              without > 0 ? (with - without) / without * 100 : 0.0);
+  const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+  // Taken in turns, and the best of the rounds, so that other work on the machine weighs on both alike.
+  zebu::bench::Timing without{1e12, 1e12}, with{1e12, 1e12};
+  for (int round = 0; round < rounds; ++round) {
+    for (const int n : {0, groups}) {
+      const zebu::bench::Timing timing = zebu::bench::LoggedTime(n);
+      zebu::bench::Timing& best = n == 0 ? without : with;
+      best.logged_us = std::min(best.logged_us, timing.logged_us);
+      best.cpu_us = std::min(best.cpu_us, timing.cpu_us);
+    }
+  }
+  std::printf("WAE, %d contacts in the log, %d contacts typed and logged, best of %d rounds\n",
+              zebu::bench::kContacts, zebu::bench::kSamples, rounds);
+  std::printf("                                  logged (median)    processor time per contact\n");
+  std::printf("  no QTC groups on file          %10.1f us      %10.1f us\n", without.logged_us,
+              without.cpu_us);
+  std::printf("  %3d QTC groups on file         %10.1f us      %10.1f us\n", groups, with.logged_us,
+              with.cpu_us);
 }
