@@ -195,6 +195,18 @@ void Logger::CreateOperatingAids() {
           .in_master_list =
               [this](std::string_view call) { return CurrentContest->MasterList().Contains(call); }});
   AutoCq = std::make_unique<TAutoCq>(ui_, MsgWin, *sender_);
+  qtc_screens_ = std::make_unique<ConsoleQtcScreens>(
+      QtcScreenEnvironment{.ui = ui_,
+                           .keys = key_map_,
+                           .rebuild_keys = [this] { BuildKeyMap(); },
+                           .wait = [this] { return QtcPoll(); },
+                           .settings = Settings,
+                           .tnc = *TncDevice,
+                           .sender = *sender_,
+                           .row0 = row0,
+                           .notices = notices_,
+                           .receive_area = [this] { return RxWin.Win().Bounds(); },
+                           .add_note = [this] { AddNote(); }});
 }
 
 void Logger::CreateDevice() {
@@ -279,6 +291,23 @@ KeyEvent Logger::IdlePoll() {
     }
     ReceiveOne();
     if (!more) ui_.Idle(NextDeadline());
+  }
+}
+
+KeyEvent Logger::QtcPoll() {
+  for (;;) {
+    if (const std::optional<KeyWord> key = ui_.PollKey())
+      return {*key, IsClick(*key) ? ui_.ClickedAt() : Point{}};
+    ClockTick();
+    // Only into the window: a call in a QTC line is no call to catch, queue or announce.
+    if (!RxWin.ViewOpen()) {
+      while (!ui_.KeyWaiting()) {
+        const std::optional<char> ch = TncDevice->GetChar();
+        if (!ch) break;
+        RxWin.PutChar(*ch);
+      }
+    }
+    if (!ui_.KeyWaiting()) ui_.Idle(NextDeadline());
   }
 }
 
@@ -400,6 +429,14 @@ void Logger::DoCommand(Command command) {
       break;
     case Command::Menu: MenuCommand(); break;
     case Command::ShowAvailableQtcs: CurrentContest->ShowAvailableQtcs(Trim(RecentQsos->Row0().Call)); break;
+    case Command::SendQtc:
+      CurrentContest->SendQtc(Trim(RecentQsos->Row0().Call), RecentQsos->Row0().Band, *qtc_screens_);
+      RecentQsos->Redraw();
+      break;
+    case Command::ReceiveQtc:
+      CurrentContest->ReceiveQtc(Trim(RecentQsos->Row0().Call), RecentQsos->Row0().Band, *qtc_screens_);
+      RecentQsos->Redraw();
+      break;
     case Command::EditFunctionKeys: {
       FunctionKeyTexts texts = LoadFunctionKeys(Settings);
       EditFunctionKeys(ui_, key_map_, Settings, texts);

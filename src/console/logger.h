@@ -19,6 +19,7 @@
 #include "console/mainmenu.h"
 #include "console/mainscreen.h"
 #include "console/msgwin.h"
+#include "console/qtcscreens.h"
 #include "console/rxwin.h"
 #include "console/stationlink.h"
 #include "console/wordcapture.h"
@@ -86,6 +87,8 @@ class Logger : private ContestEvents {
   void MouseCommand(KeyWord button, Point at);
   void CaptureWord(KeyWord button, Point at);
   KeyHook PlainKeys() { return WaitForKeys(ui_); }
+  // The wait of the QTC screens: the clock and the received text go on, nothing else of the idle poll.
+  KeyEvent QtcPoll();
   void ExchangeFieldExit(Field& field);
   void DrawKeyBar();
 
@@ -120,6 +123,7 @@ class Logger : private ContestEvents {
   std::unique_ptr<TCallQueue> CallQueue;
   std::unique_ptr<TCallCatcher> catcher_;
   std::unique_ptr<TAutoCq> AutoCq;
+  std::unique_ptr<ConsoleQtcScreens> qtc_screens_;
   std::unique_ptr<LogBackups> backups_;
   std::unique_ptr<WordCapture> word_capture_;
   std::unique_ptr<TStationLink> station_link_;

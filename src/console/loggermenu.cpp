@@ -27,6 +27,8 @@ KeywordActions Logger::Keywords() {
       .auto_save_off = [this] { backups_->AutoSaveOff(); },
       .set_baud_rate = [this](int baud) { TncDevice->SetBaudRate(baud); },
       .set_speed_wpm = [this](int wpm) { TncDevice->SetSpeedWpm(wpm); },
+      .edit_received_qtc = [this] { CurrentContest->EditReceivedQtcs(*qtc_screens_); },
+      .edit_sent_qtc = [this] { CurrentContest->EditSentQtcs(*qtc_screens_); },
       .flush_log =
           [this] {
             CurrentContest->Log().Flush();

@@ -378,7 +378,13 @@ bool Form::Leave() {
     }
     return false;
   }
+  const std::string stored_text = field->text_;
   if (field->exit_hook_ && !field->exit_hook_(*field)) {
+    // A hook that keeps the operator in the field and puts another text in it has them type from its start.
+    if (field->text_ != stored_text) {
+      position_ = 0;
+      field->offset_ = 0;
+    }
     Redraw();
     return false;
   }

@@ -140,5 +140,31 @@ TEST(Wae, AMissingIndexIsRebuiltAtTheNextStart) {
   EXPECT_EQ(Wae(station).QtcSendFile()->LinesSentTo("W1AW"), 1);
 }
 
+TEST(Wae, AThousandthGroupIsToldBeforeTheScreenOpens) {
+  TestStation station(Contest::Wae);
+  station.Log({.call = "DL1ABC", .serial = 1});
+  TQtcSFile& sent = *Wae(station).QtcSendFile();
+  TQtcRObj& received = *Wae(station).QtcRecvFile();
+  for (int i = 1; i <= kMostGroups; ++i) {
+    TQtcSendRec out;
+    out.Group = ThreeDigits(i);
+    out.Call = "S" + std::to_string(i);
+    ASSERT_TRUE(sent.AddRecord(EncodeSendRec(out)));
+    TQtcRecvRec in;
+    in.Sequence = static_cast<uint16_t>(i);
+    in.Call = "R" + std::to_string(i);
+    ASSERT_TRUE(received.AddRecord(EncodeRecvRec(in)));
+  }
+  bool opened = false;
+  sent.SendQtc("W1AW", Band::M20, false, &received, [&](TQtcSendRec&) { return opened = true; });
+  received.ReceiveQtc("W1AW", Band::M20, false, &sent, [&](TQtcRecvRec&) { return opened = true; });
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(sent.UsedRecs(), kMostGroups);
+  EXPECT_EQ(received.UsedRecs(), kMostGroups);
+  EXPECT_EQ(station.Told().messages,
+            (std::vector<std::string>{"The QTC send file holds 999 groups: no more can be stored.",
+                                      "The QTC receive file holds 999 groups: no more can be stored."}));
+}
+
 }  // namespace
 }  // namespace zebu

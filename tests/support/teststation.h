@@ -62,6 +62,8 @@ class TestStation {
   FakeFileSystem& Disk() { return disk_; }
   FakeTimer& Timer() { return timer_; }
   FakeTerminal& Terminal() { return terminal_; }
+  // What the contest told the operator.
+  QuietNotices& Told() { return notices_; }
 
   // Logs a contact a minute after the last one; gives it as stored.
   StoredQso Log(const Exchange& exchange);

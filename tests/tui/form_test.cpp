@@ -258,6 +258,24 @@ TEST(Form, AnExitHookCanRefuseOrChangeTheValue) {
   EXPECT_EQ(f.Shown(2, 1, 5), "DL   ");
 }
 
+// As a keyword typed in the call field is carried out and taken away: what comes next is typed from the
+// start.
+TEST(Form, AHookThatEmptiesTheFieldAndKeepsTheOperatorThereStartsItAfresh) {
+  FormFixture f;
+  std::string call;
+  f.form.AddText(1, 1, "!!!!!!!!!!!!", call).OnExit([&](Field& field) {
+    if (Trim(field.Text()) != "FLUSH") return true;
+    field.SetText("");
+    return false;
+  });
+  f.terminal.PressText("FLUSH");
+  f.terminal.Press(keys::Tab);
+  f.terminal.PressText("DL1ABC");
+  f.terminal.Press(keys::CtrlEnter);
+  EXPECT_EQ(f.Run(), Form::kAccept);
+  EXPECT_EQ(call, "DL1ABC");
+}
+
 TEST(Form, WordMovesAndDeletesInAText) {
   FormFixture f;
   std::string text = "ONE TWO THREE";

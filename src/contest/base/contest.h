@@ -39,6 +39,7 @@ class TRateWin;
 class TScoreWin;
 class TTopWin;
 class TBotWin;
+class QtcScreens;
 
 struct ContestEnvironment {
   TSettingsFile& settings;
@@ -168,6 +169,12 @@ class TContest {
   virtual SheetList KeyHelpSheet() const { return MultSheetList(); }
   // The contacts of the call that could still be sent in a QTC, where the contest has QTC traffic.
   virtual void ShowAvailableQtcs(std::string_view /*call*/) {}
+  // Ctrl-S and Ctrl-R: a QTC group sent to or received from the call, on the console's screens.
+  virtual void SendQtc(std::string_view /*call*/, Band /*band*/, QtcScreens& /*screens*/) {}
+  virtual void ReceiveQtc(std::string_view /*call*/, Band /*band*/, QtcScreens& /*screens*/) {}
+  // EDIT SQTC and EDIT RQTC.
+  virtual void EditSentQtcs(QtcScreens& /*screens*/) {}
+  virtual void EditReceivedQtcs(QtcScreens& /*screens*/) {}
   // The CQ zones, where the contest keeps them.
   virtual const TZoneList* ZoneList() const { return nullptr; }
   // The district sheets that the contest keeps; none where it keeps none.

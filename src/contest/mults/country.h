@@ -67,6 +67,7 @@ class CCountry {
 
   // Countries on another continent than the own one that were worked on four or five bands.
   void SetOwnContinent(std::string_view continent) { own_continent_ = continent; }
+  const std::string& OwnContinent() const { return own_continent_; }
   bool IsIntercontinental(int index) const;
   int IntercontinentalCount() const;
   bool IsNewIntercontinental(int index, Band band) const;

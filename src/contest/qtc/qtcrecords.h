@@ -14,6 +14,8 @@
 namespace zebu {
 
 constexpr int kQtcLines = 10;
+// Group numbers and sequences have three digits.
+constexpr int kMostGroups = 999;
 constexpr int kSendRecLength = 261;
 constexpr int kRecvRecLength = 258;
 // Key 1: the group (sent) or the sequence (received), three digits; key 2: the call, duplicates allowed.

@@ -179,14 +179,10 @@ void TQtcRObj::ReceiveQtc(const std::string& call, Band band, bool same_continen
   Current.Band = static_cast<uint8_t>(band);
   const int left = kQtcLinesPerStation - (sent ? sent->LinesSentTo(station) : 0) - LinesReceivedFrom(station);
   if (left <= 0) return notices.PutString("\r\aCannot receive anymore QTC's from " + Current.Call);
-  while (true) {
-    if (!screen(Current)) return;
-    if (Current.Sequence > 999) {
-      notices.ShowMessage("The QTC receive file holds 999 groups: no more can be stored.");
-      return;
-    }
-    break;
-  }
+  // Told before the screen opens, so that nothing the operator types is lost.
+  if (Current.Sequence > kMostGroups)
+    return notices.ShowMessage("The QTC receive file holds 999 groups: no more can be stored.");
+  if (!screen(Current)) return;
   const DateTime now = env_.clock.GetUtc();
   Current.Date = static_cast<uint16_t>(now.date);
   Current.Time = now.time.count();
@@ -196,6 +192,14 @@ void TQtcRObj::ReceiveQtc(const std::string& call, Band band, bool same_continen
   CurrentRef = *ref;
   Recount();
   notices.ShowMessage("QTC received data saved to disk.");
+}
+
+void TQtcRObj::EditScreen(QtcScreens& screens) {
+  TQtcRecvBrowser browser(*this, {.encode = EncodeRecvRec,
+                                  .decode = DecodeRecvRec,
+                                  .key1 = [](const TQtcRecvRec& rec) { return ThreeDigits(rec.Sequence); }});
+  screens.EditReceivedScreen(browser);
+  Recount();
 }
 
 int TQtcRObj::LinesNear(const std::string& call, TimeOfDay time, DayNumber date) {

@@ -17,6 +17,9 @@ class TQtcRObj : public TIsamFile {
   void ReceiveQtc(const std::string& call, Band band, bool same_continent, TQtcSFile* sent,
                   const QtcScreen<TQtcRecvRec>& screen);
 
+  // EDIT RQTC: the stored groups on the console's edit screen; the counts follow the changes.
+  void EditScreen(QtcScreens& screens);
+
   int LinesReceivedFrom(const std::string& call);
   const PerBand<int64_t>& LinesPerBand() const { return per_band_; }
   int LinesNear(const std::string& call, TimeOfDay time, DayNumber date);
@@ -29,9 +32,9 @@ class TQtcRObj : public TIsamFile {
  protected:
   std::string BuildKey(const std::string& record, int key) const override;
 
- private:
   void Recount();
 
+ private:
   const ContestEnvironment& env_;
   std::string report_stem_;
   PerBand<int64_t> per_band_{};

@@ -121,6 +121,8 @@ void TQtcSFile::SendQtc(const std::string& call, Band band, bool same_continent,
   Current.Band = static_cast<uint8_t>(band);
   const int n = LinesLeft(station, received);
   if (n <= 0) return notices.PutString("\r\aCannot give " + station + " anymore QTC's");
+  if (UsedRecs() >= kMostGroups)
+    return notices.ShowMessage("The QTC send file holds 999 groups: no more can be stored.");
   PickLines(n);
   if (Current.Count == "00") return notices.PutString("\r\aNo QTC's available for sending!\r");
   while (true) {
@@ -182,6 +184,14 @@ void TQtcSFile::MarkReportedContacts() {
   }
 }
 
+void TQtcSFile::EditScreen(QtcScreens& screens) {
+  TQtcSendBrowser browser(*this, {.encode = EncodeSendRec,
+                                  .decode = DecodeSendRec,
+                                  .key1 = [](const TQtcSendRec& rec) { return rec.Group; }});
+  screens.EditSentScreen(browser);
+  Recount();
+}
+
 int TQtcSFile::LinesNear(const std::string& call, TimeOfDay time, DayNumber date) {
   const int range = env_.settings.GetInt("Range", "Send QTC", 5);
   int lines = 0;
@@ -202,9 +212,9 @@ std::string TQtcSFile::LineText(const TQtcLine& line) {
          PadLeft(std::to_string(line.Serial), 3, '0');
 }
 
-std::string TQtcSFile::AllText() const {
-  std::string text = "\rQTC " + Current.Group + "/" + Current.Count + "\r";
-  for (const TQtcLine& line : Current.Lines)
+std::string TQtcSFile::AllText(const TQtcSendRec& group) {
+  std::string text = "\rQTC " + group.Group + "/" + group.Count + "\r";
+  for (const TQtcLine& line : group.Lines)
     if (!Trim(line.Call).empty()) text += LineText(line) + "  \r";
   return text;
 }

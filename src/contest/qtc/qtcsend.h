@@ -10,6 +10,7 @@
 #include "contest/base/contest.h"
 #include "contest/qtc/isamfile.h"
 #include "contest/qtc/qtcrecords.h"
+#include "contest/qtc/qtcscreens.h"
 
 namespace zebu {
 
@@ -37,6 +38,8 @@ class TQtcSFile : public TIsamFile {
   // contacts. `same_continent` refuses a station of the own continent.
   void SendQtc(const std::string& call, Band band, bool same_continent, const TQtcRObj* received,
                const QtcScreen<TQtcSendRec>& screen);
+  // EDIT SQTC: the stored groups on the console's edit screen; the counts follow the changes.
+  void EditScreen(QtcScreens& screens);
   // Marks every contact that a stored group reports, so that log and file agree after any crash.
   void MarkReportedContacts();
 
@@ -47,13 +50,15 @@ class TQtcSFile : public TIsamFile {
   void WriteReport();
   void WriteSummary();
   const std::string& ReportStem() const { return report_stem_; }
+  // Counts the lines by band and the contacts reported again from the file.
+  void Recount();
 
   // The group being prepared, shown or edited.
   TQtcSendRec Current;
   int32_t CurrentRef = 0;
 
   // The transmit text of a group, a line, and the group's lines picked from the log.
-  std::string AllText() const;
+  static std::string AllText(const TQtcSendRec& group);
   static std::string LineText(const TQtcLine& line);
   void PickLines(int n);
   std::string NextGroupNumber() const { return ThreeDigits(UsedRecs() + 1); }
@@ -62,7 +67,6 @@ class TQtcSFile : public TIsamFile {
   std::string BuildKey(const std::string& record, int key) const override;
 
  private:
-  void Recount();
   void FlagQtcData(const TQtcSendRec& group);
 
   const ContestEnvironment& env_;

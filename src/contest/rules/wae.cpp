@@ -6,6 +6,7 @@
 
 #include "contest/base/editfields.h"
 #include "host/text.h"
+#include "tui/form.h"
 #include "tui/window.h"
 
 namespace zebu {
@@ -173,6 +174,43 @@ void TWaeContest::ShowScoreSummary() {
 
 void TWaeContest::ShowAvailableQtcs(std::string_view call) {
   if (QtcSendFile()) QtcSendFile()->ShowAvailable(std::string(call), QtcRecvFile());
+}
+
+bool TWaeContest::SameContinent(std::string_view call) {
+  TQsoRecord scratch;
+  scratch.Call = Cut(Trim(call), kCallLength);
+  if (Countries().Lookup(scratch) == kUnknownCountry) return false;
+  return Countries().Current().Continent == Countries().OwnContinent();
+}
+
+void TWaeContest::SendQtc(std::string_view call, Band band, QtcScreens& screens) {
+  if (!send_) return;
+  const std::string station(call);
+  const bool same = !Trim(station).empty() && SameContinent(station);
+  send_->SendQtc(station, band, same, recv_.get(),
+                 [&](TQtcSendRec& group) { return screens.SendScreen(group); });
+  Recount();
+}
+
+void TWaeContest::ReceiveQtc(std::string_view call, Band band, QtcScreens& screens) {
+  if (!recv_) return;
+  const std::string station(call);
+  const bool same = !Trim(station).empty() && SameContinent(station);
+  recv_->ReceiveQtc(station, band, same, send_.get(),
+                    [&](TQtcRecvRec& group) { return screens.ReceiveScreen(group); });
+  Recount();
+}
+
+void TWaeContest::EditSentQtcs(QtcScreens& screens) {
+  if (!send_) return;
+  send_->EditScreen(screens);
+  Recount();
+}
+
+void TWaeContest::EditReceivedQtcs(QtcScreens& screens) {
+  if (!recv_) return;
+  recv_->EditScreen(screens);
+  Recount();
 }
 
 void TWaeContest::EditQsoFields(Form& form, TQsoRecord& qso) {

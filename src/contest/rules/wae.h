@@ -27,6 +27,11 @@ class TWaeColumns : public LogColumns {
 class TWaeContest : public TContest {
  public:
   void ShowAvailableQtcs(std::string_view call) override;
+  void SendQtc(std::string_view call, Band band, QtcScreens& screens) override;
+  void ReceiveQtc(std::string_view call, Band band, QtcScreens& screens) override;
+  void EditSentQtcs(QtcScreens& screens) override;
+  void EditReceivedQtcs(QtcScreens& screens) override;
+  void EditQsoFields(Form& form, TQsoRecord& qso) override;
   explicit TWaeContest(const ContestEnvironment& environment);
   ~TWaeContest() override;
 
@@ -36,7 +41,6 @@ class TWaeContest : public TContest {
   std::string MultFlagText(const TQsoRecord& qso) const override { return qso.CountryMult ? "C" : " "; }
   EntryLayout EntryLines() const override;
   std::span<const WordKind> ClickedWordKinds() const override;
-  void EditQsoFields(Form& form, TQsoRecord& qso) override;
   const LogColumns& Columns() const override { return *columns_; }
   std::vector<std::string> SummaryBandTable() const override;
   void WriteReports() override;
@@ -62,6 +66,9 @@ class TWaeContest : public TContest {
   void AfterLoad() override;
 
  private:
+  // Whether the call is of the own continent, to which no QTC goes and from which none comes.
+  bool SameContinent(std::string_view call);
+
   std::unique_ptr<TQtcSFile> send_;
   std::unique_ptr<TQtcRObj> recv_;
   std::unique_ptr<TWaeColumns> columns_;

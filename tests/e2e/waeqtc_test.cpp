@@ -1,0 +1,156 @@
+// A WAE contest with QTC traffic in the built logger: contacts, a group sent, a group received by right
+// clicks on the text that the modem delivers, a restart, and the score and reports worked out by hand.
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "support/buildpaths.h"
+#include "support/ptys.h"
+#include "support/tmuxsession.h"
+
+namespace zebu {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The screen row that shows the text, counted from 1; 0 when none does.
+int RowOf(const TmuxSession& session, const std::string& text) {
+  const std::vector<std::string> rows = session.Screen();
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].find(text) != std::string::npos) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+bool WaitGone(const TmuxSession& session, const std::string& text) {
+  for (int i = 0; i < 50; ++i, std::this_thread::sleep_for(100ms))
+    if (RowOf(session, text) == 0) return true;
+  return false;
+}
+
+void RightClick(TmuxSession& session, int row, int column) {
+  session.Type("\x1b[<2;" + std::to_string(column) + ";" + std::to_string(row) + "M");
+  std::this_thread::sleep_for(150ms);
+}
+
+void LogContact(TmuxSession& session, const std::string& call, const std::string& serial) {
+  session.Type(call);
+  session.Send({"Tab"});
+  session.Type(serial);
+  session.Send({"End"});
+  ASSERT_TRUE(session.WaitFor(call + " ")) << call;
+}
+
+TEST(WaeQtc, SendReceiveRestartAndReport) {
+  PtyRing modem(2);
+  const std::string folder = NewStationFolder("waeqtc");
+  std::ofstream(folder + "/ZEBU.INI") << "[CURRENT]\r\nContest=WAEDC RTTY Contest\r\nBand=2\r\n"
+                                      << "[PROFILE]\r\nCall=W9XYZ\r\n"
+                                      << "[TNC1]\r\nType=USER-DEF\r\nComPort=1\r\n"
+                                      << "[COM1]\r\nDevice=" << modem.Device(1) << "\r\n";
+  const std::string zebu = BinFolder() + "/zebu -NOW WAE";
+  {
+    TmuxSession station(folder, zebu);
+    ASSERT_TRUE(station.WaitFor("Set My Information"));
+    station.Send({"Escape"});
+    ASSERT_TRUE(station.WaitFor("Ready"));
+    LogContact(station, "DL1ABC", "1");
+    LogContact(station, "G3XYZ", "2");
+    LogContact(station, "OH2BH", "3");
+
+    // A group of the three to DK0XX; F1 repeats its first line.
+    station.Type("DK0XX");
+    station.Send({"C-s"});
+    ASSERT_TRUE(station.WaitFor("Send QTC Data"));
+    EXPECT_TRUE(station.WaitFor("QTC 001/03 DK0XX"));
+    EXPECT_GT(RowOf(station, "/DL1ABC "), 0);
+    station.Send({"F1"});
+    station.Send({"C-j"});
+    ASSERT_TRUE(station.WaitFor("QTC sent data saved to disk."));
+
+    // A group from OK1XX, clicked line by line while the modem goes on printing.
+    station.Send({"M-w"});
+    station.Type("OK1XX");
+    station.Send({"C-r"});
+    ASSERT_TRUE(station.WaitFor("Receive QTC Data"));
+    modem.InjectInto(1, "\rQTC 7/2\r1201-UA3AAA-0123\r1202 JA1XX/P 045\r");
+    ASSERT_TRUE(station.WaitFor("1202 JA1XX/P 045"));
+    const int header = RowOf(station, "QTC 7/2");
+    ASSERT_GT(header, 0);
+    RightClick(station, header, 3);
+    modem.InjectInto(1, "RYRY");
+    RightClick(station, header + 1, 3);
+    RightClick(station, header + 2, 3);
+    EXPECT_TRUE(station.WaitFor("1202/JA1XX/P "));
+    EXPECT_TRUE(station.WaitFor("1201/UA3AAA "));
+    station.Send({"C-j"});
+    ASSERT_TRUE(station.WaitFor("QTC received data saved to disk."));
+
+    // One more contact: only it is offered to the next station.
+    station.Send({"M-w"});
+    LogContact(station, "F5AAA", "4");
+    station.Type("DJ0YY");
+    station.Send({"C-s"});
+    ASSERT_TRUE(station.WaitFor("QTC 002/01 DJ0YY"));
+    EXPECT_GT(RowOf(station, "/F5AAA "), 0);
+    EXPECT_EQ(RowOf(station, "/DL1ABC "), 0);
+    station.Send({"C-j"});
+    ASSERT_TRUE(station.WaitFor("QTC sent data saved to disk."));
+    station.Send({"M-w", "M-q"});
+    ASSERT_TRUE(station.WaitFor("Exit to DOS (Y/N) ?"));
+    station.Send({"y"});
+    ASSERT_EQ(station.WaitForExit(), 0);
+  }
+
+  TmuxSession again(folder, zebu);
+  ASSERT_TRUE(again.WaitFor("Set My Information"));
+  again.Send({"Escape"});
+  ASSERT_TRUE(again.WaitFor("4 QSOs loaded."));
+  // Nothing is left to send after the restart.
+  again.Type("SM0ZZ");
+  again.Send({"C-s"});
+  EXPECT_TRUE(again.WaitFor("No QTC's available for sending!"));
+  EXPECT_FALSE(again.WaitFor("Send QTC Data", 300ms));
+  again.Send({"M-w"});
+  // The sent groups in their edit screen, stepped through with F8.
+  again.Type("EDIT SQTC");
+  again.Send({"Tab"});
+  ASSERT_TRUE(again.WaitFor("Edit QTC Log Data"));
+  EXPECT_TRUE(again.WaitFor("QTC 001/03 DK0XX"));
+  again.Send({"F8"});
+  EXPECT_TRUE(again.WaitFor("QTC 002/01 DJ0YY"));
+  again.Send({"C-j"});
+  EXPECT_TRUE(WaitGone(again, "Edit QTC Log Data"));
+  again.Type("WRITELOG");
+  again.Send({"Tab"});
+  ASSERT_TRUE(again.WaitFor("Report Preparation Complete", 10s)) << [&] {
+    std::string text;
+    for (const std::string& row : again.Screen()) text += row + "\n";
+    return text;
+  }();
+
+  // DL, G, OH and F on 20 m, weighed 2: 8; 4 points and 4 lines sent and 2 received: 8 x 10.
+  EXPECT_NE(ReadFile(folder + "/WAE.SUM").find("Claimed Score: 80"), std::string::npos)
+      << ReadFile(folder + "/WAE.SUM");
+  const std::string sent = ReadFile(folder + "/WAE____S.SUM");
+  EXPECT_NE(sent.find("20Mtrs    DK0XX        001/03"), std::string::npos) << sent;
+  EXPECT_NE(sent.find("20Mtrs    DJ0YY        002/01"), std::string::npos) << sent;
+  EXPECT_NE(sent.find("Total QTC's Sent = 4"), std::string::npos) << sent;
+  const std::string received = ReadFile(folder + "/WAE____R.RPT");
+  EXPECT_NE(received.find("Mtrs from OK1XX\r\n\r\n      1201/UA3AAA/123\r\n      1202/JA1XX/P/045\r\n"),
+            std::string::npos)
+      << received;
+  EXPECT_NE(ReadFile(folder + "/WAE____R.SUM").find("Total QTC's Received = 2"), std::string::npos);
+  EXPECT_NE(ReadFile(folder + "/WAE____S.RPT").find("/DL1ABC/001"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zebu
