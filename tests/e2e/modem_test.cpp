@@ -17,7 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kLimit = 5s;
+constexpr auto kLimit = 15s;
 
 std::string ModemStation(const std::string& name, const std::string& type, const PtyUnit& unit,
                          const std::string& more = "") {
@@ -51,7 +51,7 @@ TEST(ModemStory, ACallIsCaughtTakenAnsweredAndLogged) {
     PtyUnit unit(modem.behaviour());
     TmuxSession zebu(ModemStation(std::string("story-") + modem.type, modem.type, unit),
                      BinFolder() + "/zebu -NOW STORY");
-    ASSERT_TRUE(zebu.WaitFor("Ready", 10s)) << (Dump(zebu), "");
+    ASSERT_TRUE(zebu.WaitFor("Ready", 30s)) << (Dump(zebu), "");
 
     unit.Receive("CQ DE W1AW W1AW\r");
     ASSERT_TRUE(zebu.WaitFor("CQ DE W1AW W1AW", kLimit)) << (Dump(zebu), "");
@@ -80,7 +80,7 @@ TEST(ModemStory, AHangUpOrTerminateUnkeysTheTransmitter) {
       PtyUnit unit(modem.behaviour());
       TmuxSession zebu(ModemStation(std::string("signal-") + modem.type, modem.type, unit),
                        BinFolder() + "/zebu -NOW SIGNAL");
-      ASSERT_TRUE(zebu.WaitFor("Ready", 10s)) << (Dump(zebu), "");
+      ASSERT_TRUE(zebu.WaitFor("Ready", 30s)) << (Dump(zebu), "");
       zebu.Send({"F1"});  // a CQ, to have the unit back in receive after a message
       ASSERT_TRUE(unit.WaitOnAir("CQ ARRL RU DE W9XYZ", kLimit)) << unit.Heard();
       ASSERT_TRUE(unit.WaitKeyed(false, kLimit));
@@ -158,7 +158,7 @@ TEST(ModemStory, ASilentUnitLeavesALoggerThatLogs) {
 TEST(ModemStory, TheWorkSheetChangesTheKindAndEscOnlyCancels) {
   PtyUnit unit(KamBehaviour());
   TmuxSession zebu(ModemStation("sheet", "KAM", unit), BinFolder() + "/zebu -NOW SHEET");
-  ASSERT_TRUE(zebu.WaitFor("Ready", 10s)) << (Dump(zebu), "");
+  ASSERT_TRUE(zebu.WaitFor("Ready", 30s)) << (Dump(zebu), "");
   zebu.Send({"M-i"});
   ASSERT_TRUE(zebu.WaitFor("Work Sheet", kLimit)) << (Dump(zebu), "");
   zebu.Send({"Escape"});

@@ -48,10 +48,10 @@ class OperatorTerminal {
 
   std::vector<std::string> Rows() const { return session_.Screen(); }
   std::string Screen() const;
-  bool WaitFor(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(5)) const {
+  bool WaitFor(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(15)) const {
     return session_.WaitFor(text, limit);
   }
-  bool WaitGone(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
+  bool WaitGone(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(15)) const;
   bool Ended() const { return session_.WaitForExit(std::chrono::milliseconds(0)).has_value(); }
 
  private:

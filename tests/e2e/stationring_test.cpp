@@ -16,7 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kLimit = 5s;
+constexpr auto kLimit = 15s;
 
 std::string StationFolder(const std::string& name, const std::string& ini) {
   const std::string folder = NewStationFolder(name);

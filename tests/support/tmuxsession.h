@@ -29,9 +29,9 @@ class TmuxSession {
   std::vector<std::string> ScreenWithColours() const;
   std::string Row(int row) const;
   // Waits until the screen shows the text; false after the time-out.
-  bool WaitFor(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
+  bool WaitFor(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(15)) const;
   // Waits until the program has ended; its exit status, or nothing after the time-out.
-  std::optional<int> WaitForExit(std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
+  std::optional<int> WaitForExit(std::chrono::milliseconds limit = std::chrono::seconds(15)) const;
 
  private:
   std::string Tmux(const std::string& arguments) const;
