@@ -101,6 +101,15 @@ void Measure(int contacts, Contest contest) {
   const double echo = EchoTime(folder);
   const double sync = SyncTime(folder);
 
+  // The log was written here without what the logger derives; its first start stores that in every contact,
+  // as no log that the logger kept would need. The start measured is the next one.
+  {
+    PtyProgram first(folder, {Program("zebu"), "-NOW", "BENCH"}, false);
+    if (!first.WaitFor("Ready", 30s)) {
+      std::printf("the logger did not get ready\n");
+      return;
+    }
+  }
   const Clock::time_point started = Clock::now();
   PtyProgram zebu(folder, {Program("zebu"), "-NOW", "BENCH"}, false);
   if (!zebu.WaitFor("Ready", 10s)) {

@@ -28,9 +28,41 @@ TDupeTable::TDupeTable(int capacity) {
   } catch (const std::bad_alloc&) {
     throw FatalError(Fatal::NoMemory, fmt::format("A dupe table of {} rows", capacity));
   }
+  Clear();
 }
 
-void TDupeTable::Clear() { rows_.assign(rows_.size(), TDupeEntry{}); }
+void TDupeTable::Clear() {
+  rows_.assign(rows_.size(), TDupeEntry{});
+  row_of_call_.clear();
+  next_free_.resize(rows_.size());
+  for (size_t row = 0; row < next_free_.size(); ++row) next_free_[row] = static_cast<int>(row);
+  taken_ = 0;
+}
+
+// Row 0 is only ever a start row: after the last row comes row 1.
+int TDupeTable::NextRow(int row) const {
+  const int capacity = Capacity();
+  return row + 1 < capacity ? row + 1 : (capacity > 1 ? 1 : 0);
+}
+
+std::optional<int> TDupeTable::FreeFrom(int row) const {
+  if (taken_ >= Capacity()) return std::nullopt;
+  int free = row;
+  while (next_free_[static_cast<size_t>(free)] != free) free = next_free_[static_cast<size_t>(free)];
+  // Every row passed on the way now points at the free one.
+  while (next_free_[static_cast<size_t>(row)] != row) {
+    const int next = next_free_[static_cast<size_t>(row)];
+    next_free_[static_cast<size_t>(row)] = free;
+    row = next;
+  }
+  return free;
+}
+
+void TDupeTable::Taken(int row, const std::string& call) {
+  row_of_call_[call] = row;
+  next_free_[static_cast<size_t>(row)] = NextRow(row);
+  ++taken_;
+}
 
 int TDupeTable::DupeHash(std::string_view call, int capacity) {
   const std::string key = CallKey(call);
@@ -47,15 +79,8 @@ int TDupeTable::DupeHash(std::string_view call, int capacity) {
 
 std::optional<int> TDupeTable::Probe(std::string_view call) const {
   const std::string key = CallKey(call);
-  const int capacity = Capacity();
-  int row = DupeHash(key, capacity);
-  for (int tries = 0; tries < capacity; ++tries) {
-    const TDupeEntry& entry = rows_[static_cast<size_t>(row)];
-    if (entry.Call.empty() || entry.Call == key) return row;
-    // Row 0 is only ever a start row.
-    if (++row >= capacity) row = capacity > 1 ? 1 : 0;
-  }
-  return std::nullopt;
+  if (const auto found = row_of_call_.find(key); found != row_of_call_.end()) return found->second;
+  return FreeFrom(DupeHash(key, Capacity()));
 }
 
 std::optional<int> TDupeTable::Find(std::string_view call) const {
@@ -79,6 +104,7 @@ bool TDupeTable::AddQso(const TQsoRecord& qso, std::string_view exchange, int po
   const bool dupe = entry.Holders[qso.Band] > 0;
   ++entry.Holders[qso.Band];
   if (dupe) return true;
+  if (entry.Call.empty() && !key.empty()) Taken(*row, key);
   entry.Call = key;
   entry.BandTimes[qso.Band] = static_cast<int32_t>(qso.Time.count());
   entry.Exchange = Cut(exchange, kExchangeLength);

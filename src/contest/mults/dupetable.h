@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/log/qsorecord.h"
@@ -81,7 +82,17 @@ class TDupeTable {
   // The row of the call, or the free row where it would go; nothing when the table is full.
   std::optional<int> Probe(std::string_view call) const;
 
+  // Where the row of each call is, and for each row the next one that may be free: a look-up goes straight
+  // to the call's row, and a new call to the first free row after its start row, as probing row by row
+  // would, without walking a long run of taken rows.
+  int NextRow(int row) const;
+  std::optional<int> FreeFrom(int row) const;
+  void Taken(int row, const std::string& call);
+
   std::vector<TDupeEntry> rows_;
+  std::unordered_map<std::string, int> row_of_call_;
+  mutable std::vector<int> next_free_;
+  int taken_ = 0;
 };
 
 }  // namespace zebu
