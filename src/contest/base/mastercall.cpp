@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <ranges>
 
 #include <fmt/core.h>
 
@@ -23,11 +24,13 @@ TMasterList::TMasterList(std::string_view text) : loaded_(true) {
     offsets_.push_back(static_cast<uint32_t>(calls_.size()));
     calls_ += call;
   }
-  sorted_.resize(offsets_.size());
-  for (uint32_t place = 0; place < sorted_.size(); ++place) sorted_[place] = place;
-  // MASTER.CAL comes sorted, as the program makes it; a list of the operator's own may not.
+  // MASTER.CAL comes sorted, as the program makes it, and is then searched as it stands; a list of the
+  // operator's own may need an order of its own.
   const auto by_call = [this](uint32_t place) { return CallAt(place); };
-  if (!std::ranges::is_sorted(sorted_, {}, by_call)) std::ranges::sort(sorted_, {}, by_call);
+  const std::ranges::iota_view<uint32_t, uint32_t> places(0, static_cast<uint32_t>(offsets_.size()));
+  if (std::ranges::is_sorted(places, {}, by_call)) return;
+  sorted_.assign(places.begin(), places.end());
+  std::ranges::sort(sorted_, {}, by_call);
 }
 
 std::string_view TMasterList::CallAt(size_t place) const {
@@ -37,8 +40,13 @@ std::string_view TMasterList::CallAt(size_t place) const {
 
 bool TMasterList::Contains(std::string_view call) const {
   const std::string wanted = Cut(Trim(call), kCallWidth);
-  const auto found = std::ranges::lower_bound(sorted_, std::string_view(wanted), {},
-                                              [this](uint32_t place) { return CallAt(place); });
+  const auto by_call = [this](uint32_t place) { return CallAt(place); };
+  if (sorted_.empty()) {
+    const std::ranges::iota_view<uint32_t, uint32_t> places(0, static_cast<uint32_t>(offsets_.size()));
+    const auto found = std::ranges::lower_bound(places, std::string_view(wanted), {}, by_call);
+    return found != places.end() && CallAt(*found) == wanted;
+  }
+  const auto found = std::ranges::lower_bound(sorted_, std::string_view(wanted), {}, by_call);
   return found != sorted_.end() && CallAt(*found) == wanted;
 }
 

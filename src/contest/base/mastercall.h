@@ -41,7 +41,7 @@ class TMasterList {
   bool loaded_ = false;
   std::string calls_;              // every call, one after the other
   std::vector<uint32_t> offsets_;  // where each call starts in calls_, in list order
-  std::vector<uint32_t> sorted_;   // places in order of the calls, for the exact search
+  std::vector<uint32_t> sorted_;   // places in order of the calls, where the list itself is not in that order
   std::vector<std::string> matches_;
 };
 
