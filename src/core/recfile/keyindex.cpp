@@ -106,7 +106,9 @@ TKeyIndex::Slot& TKeyIndex::TakeSlot(int32_t number) {
   return slots_[oldest];
 }
 
-TPage TKeyIndex::Load(int32_t number) {
+TPage TKeyIndex::Load(int32_t number) { return Peek(number); }
+
+const TPage& TKeyIndex::Peek(int32_t number) {
   if (number < 1 || number >= file_.RecordCount()) Damaged(number);
   for (size_t i = 0; i < slots_.size(); ++i) {
     if (slots_[i].number == number) {
@@ -117,8 +119,16 @@ TPage TKeyIndex::Load(int32_t number) {
   std::optional<TPage> page = DecodePage(file_.ReadRecord(number), key_length_);
   if (!page) Damaged(number);
   Slot& slot = TakeSlot(number);
-  slot.page = *page;
-  return std::move(*page);
+  slot.page = std::move(*page);
+  return slot.page;
+}
+
+TPage& TKeyIndex::Modify(int32_t number) {
+  if (read_only_) throw RecFileError(105, file_.Name(), number);
+  Peek(number);
+  Slot& slot = TakeSlot(number);
+  slot.dirty = true;
+  return slot.page;
 }
 
 void TKeyIndex::Store(int32_t number, const TPage& page) {
@@ -173,20 +183,26 @@ TKeyIndex::Found TKeyIndex::Search(const TPage& page, const std::string& key, in
 std::optional<TPageItem> TKeyIndex::Insert(int32_t page_number, const TPageItem& item, int depth) {
   if (page_number == 0) return item;
   if (depth > kMaxDepth) Damaged(page_number);
-  TPage page = Load(page_number);
-  const Found at = Search(page, item.Key, item.DataRef);
-  if (at.found) {
-    ok_ = false;
-    return std::nullopt;
+  int32_t child = 0;
+  Found at{};
+  {
+    const TPage& page = Peek(page_number);
+    at = Search(page, item.Key, item.DataRef);
+    if (at.found) {
+      ok_ = false;
+      return std::nullopt;
+    }
+    child = Child(page, at.position);
   }
-  std::optional<TPageItem> up = Insert(Child(page, at.position), item, depth + 1);
+  std::optional<TPageItem> up = Insert(child, item, depth + 1);
   if (!up) return std::nullopt;
-  page = Load(page_number);
-  page.Items.insert(At(page.Items, at.position), *up);
-  if (std::ssize(page.Items) <= kPageItems) {
-    Store(page_number, page);
-    return std::nullopt;
+  {
+    // Most insertions end here: the item fits, and the page changes in its slot without a copy.
+    TPage& page = Modify(page_number);
+    page.Items.insert(At(page.Items, at.position), *up);
+    if (std::ssize(page.Items) <= kPageItems) return std::nullopt;
   }
+  TPage page = Load(page_number);
   // Of the 97 items the middle one goes up; those above it move to a new page on its right.
   TPageItem middle = page.Items[kMinPageItems];
   TPage right{.Left = middle.Right, .Items = Items(At(page.Items, kMinPageItems + 1), page.Items.end())};
@@ -339,7 +355,7 @@ std::optional<int32_t> TKeyIndex::RemoveKey(std::string key, int32_t data_ref) {
 std::optional<IndexEntry> TKeyIndex::Current() {
   if (path_.empty()) return std::nullopt;
   const auto [page_number, position] = path_.back();
-  const TPage page = Load(page_number);
+  const TPage& page = Peek(page_number);
   if (position < 1 || position > std::ssize(page.Items)) Damaged(page_number);
   const TPageItem& item = page.Items[static_cast<size_t>(position) - 1];
   return IndexEntry{item.Key, item.DataRef};
@@ -348,7 +364,7 @@ std::optional<IndexEntry> TKeyIndex::Current() {
 void TKeyIndex::DescendFirst(int32_t page_number) {
   while (page_number != 0) {
     if (std::ssize(path_) > kMaxDepth) Damaged(page_number);
-    const TPage page = Load(page_number);
+    const TPage& page = Peek(page_number);
     if (page.Items.empty()) Damaged(page_number);
     path_.emplace_back(page_number, page.IsLeaf() ? 1 : 0);
     page_number = page.Left;
@@ -358,7 +374,7 @@ void TKeyIndex::DescendFirst(int32_t page_number) {
 void TKeyIndex::DescendLast(int32_t page_number) {
   while (page_number != 0) {
     if (std::ssize(path_) > kMaxDepth) Damaged(page_number);
-    const TPage page = Load(page_number);
+    const TPage& page = Peek(page_number);
     if (page.Items.empty()) Damaged(page_number);
     const int last = static_cast<int>(page.Items.size());
     path_.emplace_back(page_number, last);
@@ -377,7 +393,7 @@ std::optional<int32_t> TKeyIndex::FindExactKey(std::string key) {
   path_.clear();
   for (int32_t page_number = root_; page_number != 0;) {
     if (std::ssize(path_) > kMaxDepth) Damaged(page_number);
-    const TPage page = Load(page_number);
+    const TPage& page = Peek(page_number);
     const Found at = Search(page, key, 0);
     path_.emplace_back(page_number, at.position);
     if (at.found) {
@@ -396,7 +412,7 @@ std::optional<IndexEntry> TKeyIndex::FindKeyAtLeast(std::string key) {
   path_.clear();
   for (int32_t page_number = root_; page_number != 0;) {
     if (std::ssize(path_) > kMaxDepth) Damaged(page_number);
-    const TPage page = Load(page_number);
+    const TPage& page = Peek(page_number);
     const Found at = Search(page, key, allow_duplicates_ ? INT32_MIN : 0);
     path_.emplace_back(page_number, at.position);
     if (at.found) {
@@ -417,7 +433,7 @@ std::optional<IndexEntry> TKeyIndex::StepNextKey() {
     DescendFirst(root_);
   } else {
     auto& [page_number, position] = path_.back();
-    const TPage page = Load(page_number);
+    const TPage& page = Peek(page_number);
     if (!page.IsLeaf() && position >= 1) {
       DescendFirst(Child(page, position));
     } else if (position < std::ssize(page.Items)) {
@@ -426,7 +442,7 @@ std::optional<IndexEntry> TKeyIndex::StepNextKey() {
       path_.pop_back();
       while (!path_.empty()) {
         auto& [parent_number, child] = path_.back();
-        if (child < std::ssize(Load(parent_number).Items)) {
+        if (child < std::ssize(Peek(parent_number).Items)) {
           ++child;
           break;
         }
@@ -443,7 +459,7 @@ std::optional<IndexEntry> TKeyIndex::StepPrevKey() {
     DescendLast(root_);
   } else {
     auto& [page_number, position] = path_.back();
-    const TPage page = Load(page_number);
+    const TPage& page = Peek(page_number);
     if (!page.IsLeaf() && position >= 1) {
       --position;
       DescendLast(Child(page, position));

@@ -76,6 +76,10 @@ class TKeyIndex {
   }
 
   TPage Load(int32_t number);
+  // The cached page itself, valid until the next page is loaded or stored: for a look that copies nothing.
+  const TPage& Peek(int32_t number);
+  // The same, to be changed in its slot, which is then written back in time.
+  TPage& Modify(int32_t number);
   void Store(int32_t number, const TPage& page);
   int32_t NewPage(const TPage& page);
   void FreePage(int32_t number);
