@@ -18,12 +18,24 @@ constexpr size_t kCallWidth = 12;
 }  // namespace
 
 TMasterList::TMasterList(std::string_view text) : loaded_(true) {
-  for (const std::string& line : Lines(text)) {
-    const std::string call = Cut(Trim(Upper(Cut(line, kLineWidth))), kCallWidth);
-    if (call.empty()) continue;
+  // Read in place, line by line up to a Ctrl-Z: the list is long, and read at every start.
+  text = text.substr(0, text.find('\x1A'));
+  calls_.reserve(text.size());
+  offsets_.reserve(text.size() / 7);
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, std::min(end, text.size())).substr(0, kLineWidth);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    const auto blank = [](char ch) { return ch == ' ' || IsControl(ch); };
+    while (!line.empty() && blank(line.front())) line.remove_prefix(1);
+    while (!line.empty() && blank(line.back())) line.remove_suffix(1);
+    line = line.substr(0, kCallWidth);
+    if (line.empty()) continue;
     offsets_.push_back(static_cast<uint32_t>(calls_.size()));
-    calls_ += call;
+    for (char ch : line) calls_ += Upper(ch);
   }
+  calls_.shrink_to_fit();
+  offsets_.shrink_to_fit();
   // MASTER.CAL comes sorted, as the program makes it, and is then searched as it stands; a list of the
   // operator's own may need an order of its own.
   const auto by_call = [this](uint32_t place) { return CallAt(place); };
