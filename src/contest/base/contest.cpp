@@ -111,7 +111,10 @@ int TContest::LoadData() {
   const int capacity = Capacity(env_.settings);
   const bool trace_each = env_.trace.Wants("DISKIO.LOADDATA");
   int count = 0;
-  for (const StoredQso& stored : log_->ReadAll()) {
+  // One contact at a time, rather than a copy of the whole log beside the one kept here.
+  log_->Rewind();
+  while (const std::optional<StoredQso> next = log_->NextQso()) {
+    const StoredQso& stored = *next;
     if (trace_each)
       env_.trace.TraceLine(
           fmt::format("LoadData: Callsign {} Ser#{}", stored.qso.Call, stored.qso.SentSerial));
