@@ -292,14 +292,17 @@ void TContest::Tally(const TQsoRecord& qso, int sign) {
 void TContest::Keep(const StoredQso& stored) {
   if (const auto old = contacts_.find(stored.key); old != contacts_.end()) Tally(old->second.qso, -1);
   Tally(stored.qso, +1);
-  contacts_[stored.key] = stored;
-  keys_[stored.number] = stored.key;
+  const auto kept = contacts_.insert_or_assign(stored.key, stored).first;
+  const auto place = static_cast<size_t>(stored.number);
+  if (place >= by_number_.size()) by_number_.resize(place + 1, contacts_.end());
+  by_number_[place] = kept;
 }
 
 void TContest::Forget(const StoredQso& stored) {
   if (const auto old = contacts_.find(stored.key); old != contacts_.end()) Tally(old->second.qso, -1);
+  if (const auto place = static_cast<size_t>(stored.number); place < by_number_.size())
+    by_number_[place] = contacts_.end();
   contacts_.erase(stored.key);
-  keys_.erase(stored.number);
 }
 
 std::vector<StoredQso> TContest::Contacts() const {
@@ -310,9 +313,10 @@ std::vector<StoredQso> TContest::Contacts() const {
 }
 
 std::optional<StoredQso> TContest::ContactAt(RecordNumber number) const {
-  const auto found = keys_.find(number);
-  if (found == keys_.end()) return std::nullopt;
-  return contacts_.at(found->second);
+  const auto place = static_cast<size_t>(number);
+  if (place >= by_number_.size() || by_number_[place] == contacts_.end()) return std::nullopt;
+  if (by_number_[place]->second.number != number) return std::nullopt;
+  return by_number_[place]->second;
 }
 
 void TContest::CallEntered(std::string_view call, TQsoRecord& qso) {

@@ -286,7 +286,8 @@ class TContest {
   std::unique_ptr<CCountry> country_;
   std::unique_ptr<TMasterList> master_list_;
   std::map<QsoKey, StoredQso> contacts_;
-  std::map<RecordNumber, QsoKey> keys_;
+  // Each contact's place in contacts_ by its record number; end() where no contact is.
+  std::vector<std::map<QsoKey, StoredQso>::const_iterator> by_number_;
   TCounters counters_;
   // The contacts, dupes and points of the contacts in the log, by band.
   struct {
