@@ -76,7 +76,7 @@ std::string TContest::EntryFileLine(const TQsoRecord& qso, std::string_view own_
 
 void TContest::WalkBack(const std::function<bool(const TQsoRecord&)>& visit) const {
   auto it = scoring_key_ ? contacts_.lower_bound(*scoring_key_) : contacts_.end();
-  while (it != contacts_.begin() && visit((--it)->second.qso)) {
+  while (it != contacts_.begin() && visit(QsoOf((--it)->second))) {
   }
 }
 
@@ -218,13 +218,13 @@ bool TContest::LogQso(TQsoRecord& qso, bool from_network) {
   if (!latest) Rederive();
   Recount();
   country_->ClearCurrent();
-  qso = contacts_.at(stored.key).qso;
+  qso = QsoOf(contacts_.at(stored.key));
   if (env_.settings.GetBool("PrintEachContact", "Profile", false)) PrintQso(qso);
 
   const int capacity = Capacity(env_.settings);
   if (env_.serials.Total() >= capacity) throw FatalError::LogFull(capacity);
   ShowStored(qso, from_network);
-  env_.events.Stored(contacts_.at(stored.key), from_network);
+  env_.events.Stored(Unpacked(*contacts_.find(stored.key)), from_network);
   return true;
 }
 
@@ -236,7 +236,7 @@ StoredQso TContest::EditQso(const StoredQso& stored, const TQsoRecord& edited) {
   Keep(rewritten);
   Rederive();
   Recount();
-  const StoredQso result = contacts_.at(rewritten.key);
+  const StoredQso result = Unpacked(*contacts_.find(rewritten.key));
   score_win_->Update(score_);
   env_.events.Changed(stored, result);
   return result;
@@ -255,16 +255,17 @@ void TContest::Rederive() {
   dupes_.Clear();
   country_->ClearMarks();
   ClearMults();
-  for (auto& [key, stored] : contacts_) {
-    TQsoRecord qso = stored.qso;
+  for (auto& [key, kept] : contacts_) {
+    const TQsoRecord before = QsoOf(kept);
+    TQsoRecord qso = before;
     scoring_key_ = key;
     ScoreContact(qso);
     scoring_key_.reset();
-    if (DerivedFieldsDiffer(qso, stored.qso)) {
-      log_->PutQsoAt(stored.number, qso);
-      Tally(stored.qso, -1);
+    if (DerivedFieldsDiffer(qso, before)) {
+      log_->PutQsoAt(kept.number, qso);
+      Tally(before, -1);
       Tally(qso, +1);
-      stored.qso = qso;
+      kept = Packed(kept.number, qso);
     }
   }
   country_->ClearCurrent();
@@ -290,16 +291,16 @@ void TContest::Tally(const TQsoRecord& qso, int sign) {
 }
 
 void TContest::Keep(const StoredQso& stored) {
-  if (const auto old = contacts_.find(stored.key); old != contacts_.end()) Tally(old->second.qso, -1);
+  if (const auto old = contacts_.find(stored.key); old != contacts_.end()) Tally(QsoOf(old->second), -1);
   Tally(stored.qso, +1);
-  const auto kept = contacts_.insert_or_assign(stored.key, stored).first;
+  const auto kept = contacts_.insert_or_assign(stored.key, Packed(stored.number, stored.qso)).first;
   const auto place = static_cast<size_t>(stored.number);
   if (place >= by_number_.size()) by_number_.resize(place + 1, contacts_.end());
   by_number_[place] = kept;
 }
 
 void TContest::Forget(const StoredQso& stored) {
-  if (const auto old = contacts_.find(stored.key); old != contacts_.end()) Tally(old->second.qso, -1);
+  if (const auto old = contacts_.find(stored.key); old != contacts_.end()) Tally(QsoOf(old->second), -1);
   if (const auto place = static_cast<size_t>(stored.number); place < by_number_.size())
     by_number_[place] = contacts_.end();
   contacts_.erase(stored.key);
@@ -308,7 +309,7 @@ void TContest::Forget(const StoredQso& stored) {
 std::vector<StoredQso> TContest::Contacts() const {
   std::vector<StoredQso> all;
   all.reserve(contacts_.size());
-  for (const auto& [key, stored] : contacts_) all.push_back(stored);
+  for (const auto& entry : contacts_) all.push_back(Unpacked(entry));
   return all;
 }
 
@@ -316,7 +317,22 @@ std::optional<StoredQso> TContest::ContactAt(RecordNumber number) const {
   const auto place = static_cast<size_t>(number);
   if (place >= by_number_.size() || by_number_[place] == contacts_.end()) return std::nullopt;
   if (by_number_[place]->second.number != number) return std::nullopt;
-  return by_number_[place]->second;
+  return Unpacked(*by_number_[place]);
+}
+
+TContest::KeptQso TContest::Packed(RecordNumber number, const TQsoRecord& qso) {
+  KeptQso kept{.number = number};
+  const std::string bytes = EncodeQso(qso);
+  std::copy_n(bytes.begin(), kept.bytes.size(), kept.bytes.begin());
+  return kept;
+}
+
+TQsoRecord TContest::QsoOf(const KeptQso& kept) {
+  return DecodeQso({kept.bytes.data(), kept.bytes.size()}).value_or(TQsoRecord{});
+}
+
+StoredQso TContest::Unpacked(const KeptQsos::value_type& entry) {
+  return {entry.second.number, entry.first, QsoOf(entry.second)};
 }
 
 void TContest::CallEntered(std::string_view call, TQsoRecord& qso) {

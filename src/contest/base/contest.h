@@ -3,6 +3,7 @@
 // contact is scored by the same road here; a contest type says only what differs.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -285,9 +286,19 @@ class TContest {
   std::unique_ptr<TLogFile> log_;
   std::unique_ptr<CCountry> country_;
   std::unique_ptr<TMasterList> master_list_;
-  std::map<QsoKey, StoredQso> contacts_;
+  // A contact as it is kept in memory, in its 87 bytes, under its key: a long log takes a third of the room.
+  struct KeptQso {
+    RecordNumber number{};
+    std::array<char, kQsoRecordSize> bytes{};
+  };
+  using KeptQsos = std::map<QsoKey, KeptQso>;
+  static KeptQso Packed(RecordNumber number, const TQsoRecord& qso);
+  static TQsoRecord QsoOf(const KeptQso& kept);
+  static StoredQso Unpacked(const KeptQsos::value_type& entry);
+
+  KeptQsos contacts_;
   // Each contact's place in contacts_ by its record number; end() where no contact is.
-  std::vector<std::map<QsoKey, StoredQso>::const_iterator> by_number_;
+  std::vector<KeptQsos::const_iterator> by_number_;
   TCounters counters_;
   // The contacts, dupes and points of the contacts in the log, by band.
   struct {

@@ -17,7 +17,7 @@ std::string TContest::SummaryLocation() const {
 void TContest::PrintBandLogs() {
   std::vector<TQsoRecord> contacts;
   contacts.reserve(contacts_.size());
-  for (const auto& [key, stored] : contacts_) contacts.push_back(stored.qso);
+  for (const auto& [key, kept] : contacts_) contacts.push_back(QsoOf(kept));
   const std::string title = PageTitle(env_.settings, Name());
   const auto date_text = [this](DayNumber date) { return env_.clock.DateText(date); };
   const auto write = [&](std::string_view extension, std::optional<Band> band) {
