@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "contest/qtc/qtcreports.h"
 #include "host/text.h"
 #include "tui/dates.h"
 
@@ -219,29 +220,17 @@ int TQtcRObj::LinesNear(const std::string& call, TimeOfDay time, DayNumber date)
 
 void TQtcRObj::WriteReport() {
   std::string text = "QTC Report - Received QTC data\r\n\r\n";
-  ForEachInOrder([&](int32_t, const std::string& bytes) {
-    const TQtcRecvRec rec = DecodeRecvRec(bytes);
-    text += "QTC " + rec.Group + "/" + rec.Count + " @ " + FormatTime("hh:mm", TimeOfDay(rec.Time)) +
-            "Z on " + std::string(kBandNames[kBands[rec.Band % 5]]) + "Mtrs from " + rec.Call + "\r\n\r\n";
-    for (const TQtcLine& line : rec.Lines)
-      if (!Trim(line.Call).empty())
-        text += "      " + FormatTime("hhmm", TimeOfDay(line.Time)) + "/" + Trim(line.Call) + "/" +
-                PadLeft(std::to_string(line.Serial), 3, '0') + "\r\n";
-    text += "\r\n\r\n";
-  });
+  ForEachInOrder(
+      [&](int32_t, const std::string& bytes) { text += QtcReportBlock(DecodeRecvRec(bytes), "from"); });
   env_.notices.Attempt([&] { env_.files.Replace(report_stem_ + "RPT", text); });
 }
 
 void TQtcRObj::WriteSummary() {
-  std::string text =
-      "QTC's Received Summary\r\n----------------------\r\n\r\nTime      Freq      Station      Grp/Cnt\r\n"
-      "----      ----      -------      --- ---\r\n";
+  std::string text = QtcSummaryHead("QTC's Received Summary");
   int total = 0;
   ForEachInOrder([&](int32_t, const std::string& bytes) {
     const TQtcRecvRec rec = DecodeRecvRec(bytes);
-    text += FormatTime("hh:mm", TimeOfDay(rec.Time)) + "Z    " +
-            std::string(kBandNames[kBands[rec.Band % 5]]) + "Mtrs    " + PadRight(rec.Call, 13) +
-            PadLeft(rec.Group, 3, '0') + "/" + rec.Count + "\r\n";
+    text += QtcSummaryLine(rec);
     total += TextNumber(rec.Count);
   });
   text += "\r\nTotal QTC's Received = " + std::to_string(total) + "\r\n";

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "contest/qtc/qtcrecv.h"
+#include "contest/qtc/qtcreports.h"
 #include "host/text.h"
 #include "tui/dates.h"
 
@@ -221,29 +222,17 @@ std::string TQtcSFile::AllText(const TQtcSendRec& group) {
 
 void TQtcSFile::WriteReport() {
   std::string text = "QTC Report - Transmitted QTC data\r\n\r\n";
-  ForEachInOrder([&](int32_t, const std::string& bytes) {
-    const TQtcSendRec rec = DecodeSendRec(bytes);
-    text += "QTC " + rec.Group + "/" + rec.Count + " @ " + FormatTime("hh:mm", TimeOfDay(rec.Time)) +
-            "Z on " + std::string(kBandNames[kBands[rec.Band % 5]]) + "Mtrs to " + rec.Call + "\r\n\r\n";
-    for (const TQtcLine& line : rec.Lines)
-      if (!Trim(line.Call).empty())
-        text += "      " + FormatTime("hhmm", TimeOfDay(line.Time)) + "/" + Trim(line.Call) + "/" +
-                PadLeft(std::to_string(line.Serial), 3, '0') + "\r\n";
-    text += "\r\n\r\n";
-  });
+  ForEachInOrder(
+      [&](int32_t, const std::string& bytes) { text += QtcReportBlock(DecodeSendRec(bytes), "to"); });
   env_.notices.Attempt([&] { env_.files.Replace(report_stem_ + "RPT", text); });
 }
 
 void TQtcSFile::WriteSummary() {
-  std::string text =
-      "QTC's Sent Summary\r\n------------------\r\n\r\nTime      Freq      Station      Grp/Cnt\r\n"
-      "----      ----      -------      --- ---\r\n";
+  std::string text = QtcSummaryHead("QTC's Sent Summary");
   int total = 0;
   ForEachInOrder([&](int32_t, const std::string& bytes) {
     const TQtcSendRec rec = DecodeSendRec(bytes);
-    text += FormatTime("hh:mm", TimeOfDay(rec.Time)) + "Z    " +
-            std::string(kBandNames[kBands[rec.Band % 5]]) + "Mtrs    " + PadRight(rec.Call, 13) +
-            PadLeft(rec.Group, 3, '0') + "/" + rec.Count + "\r\n";
+    text += QtcSummaryLine(rec);
     total += TextNumber(rec.Count);
   });
   text += "\r\nTotal QTC's Sent = " + std::to_string(total) + "\r\n";
