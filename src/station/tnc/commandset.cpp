@@ -106,17 +106,12 @@ const CommandSet kPtc2 = {.kind = TncKind::Ptc2,
                               "\x1b"
                               "DD\r"};
 
-const CommandSet kPtc1 = {.kind = TncKind::Ptc1,
-                          .key_on = "\x19",
-                          .key_off = "\x04",
-                          .letters = "\x02",
-                          .clear =
-                              "\x1b"
-                              "CLR\r",
-                          .speed_writes = true,
-                          .crash =
-                              "\x1b"
-                              "DD\r"};
+// The PTC-I speaks as the PTC-II does.
+const CommandSet kPtc1 = [] {
+  CommandSet set = kPtc2;
+  set.kind = TncKind::Ptc1;
+  return set;
+}();
 
 const CommandSet kUtu = {.kind = TncKind::Utu,
                          .key_on = "\x03T",
