@@ -136,7 +136,7 @@ void TCallCatcher::KnownPrefix(char ch) {
   Collect(catch_tail_, kTailLimit, ch);
   for (int pass = 0; pass < 2; ++pass) {
     const size_t blank = catch_tail_.find(' ');
-    if (blank != std::string::npos && blank < 3) catch_tail_.erase(0, blank + 1);
+    if (blank < 3) catch_tail_.erase(0, blank + 1);
   }
   if (catch_tail_.size() < 4) return;
   const size_t blank = catch_tail_.find(' ');

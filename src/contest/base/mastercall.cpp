@@ -38,11 +38,14 @@ TMasterList::TMasterList(std::string_view text) : loaded_(true) {
   offsets_.shrink_to_fit();
   // MASTER.CAL comes sorted, as the program makes it, and is then searched as it stands; a list of the
   // operator's own may need an order of its own.
-  const auto by_call = [this](uint32_t place) { return CallAt(place); };
-  const std::ranges::iota_view<uint32_t, uint32_t> places(0, static_cast<uint32_t>(offsets_.size()));
-  if (std::ranges::is_sorted(places, {}, by_call)) return;
-  sorted_.assign(places.begin(), places.end());
-  std::ranges::sort(sorted_, {}, by_call);
+  bool in_order = true;
+  for (size_t place = 1; place < offsets_.size() && in_order; ++place) {
+    in_order = CallAt(place - 1) <= CallAt(place);
+  }
+  if (in_order) return;
+  sorted_.resize(offsets_.size());
+  for (uint32_t place = 0; place < sorted_.size(); ++place) sorted_[place] = place;
+  std::ranges::sort(sorted_, {}, [this](uint32_t place) { return CallAt(place); });
 }
 
 std::string_view TMasterList::CallAt(size_t place) const {
@@ -52,14 +55,19 @@ std::string_view TMasterList::CallAt(size_t place) const {
 
 bool TMasterList::Contains(std::string_view call) const {
   const std::string wanted = Cut(Trim(call), kCallWidth);
-  const auto by_call = [this](uint32_t place) { return CallAt(place); };
-  if (sorted_.empty()) {
-    const std::ranges::iota_view<uint32_t, uint32_t> places(0, static_cast<uint32_t>(offsets_.size()));
-    const auto found = std::ranges::lower_bound(places, std::string_view(wanted), {}, by_call);
-    return found != places.end() && CallAt(*found) == wanted;
+  // A binary search of the places in the order of their calls.
+  const auto place_at = [this](size_t rank) { return sorted_.empty() ? rank : sorted_[rank]; };
+  size_t low = 0;
+  size_t high = offsets_.size();
+  while (low < high) {
+    const size_t middle = low + (high - low) / 2;
+    if (CallAt(place_at(middle)) < wanted) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
   }
-  const auto found = std::ranges::lower_bound(sorted_, std::string_view(wanted), {}, by_call);
-  return found != sorted_.end() && CallAt(*found) == wanted;
+  return low < offsets_.size() && CallAt(place_at(low)) == wanted;
 }
 
 void TMasterList::PartialSearch(std::string_view text) {

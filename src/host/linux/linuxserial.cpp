@@ -22,9 +22,7 @@ constexpr Duration kReopenEvery = 500ms;
 Instant Now() { return std::chrono::steady_clock::now(); }
 
 IoError PortError(const std::string& device, int error_number) {
-  const IoStatus status = error_number == ENOENT   ? IoStatus::FileNotFound
-                          : error_number == EACCES ? IoStatus::AccessDenied
-                                                   : IoStatus::AccessDenied;
+  const IoStatus status = error_number == ENOENT ? IoStatus::FileNotFound : IoStatus::AccessDenied;
   return IoError(status, device, std::strerror(error_number));
 }
 
