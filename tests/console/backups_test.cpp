@@ -30,7 +30,7 @@ struct BackupFixture {
   Ui ui{terminal, timer};
   TUtcClock clock{timer, station.Settings()};
   Trace trace{files, clock, station.Settings()};
-  QuietNotices notices;
+  RecordingNotices notices;
   std::optional<LogBackups> backups;
 };
 
@@ -124,7 +124,7 @@ TEST(LogBackups, TheLogsOwnFolderIsRefusedByAnyName) {
     const std::string log_bin = f.Bytes("TEST.BIN");
     f.Backups().SaveLog(' ');
     EXPECT_EQ(f.LastMessage(), "SAVELOG failed!");
-    EXPECT_NE(f.notices.running_text.find("Cannot save into directory you are executing from!"),
+    EXPECT_NE(f.notices.received.find("Cannot save into directory you are executing from!"),
               std::string::npos);
     EXPECT_EQ(f.Bytes("TEST.BIN"), log_bin);
     EXPECT_FALSE(f.station.Disk().Exists("TEST.BI$"));
@@ -137,7 +137,8 @@ TEST(LogBackups, AnAutosavePathThatIsMissingIsReportedAtTheStart) {
   BackupFixture f;
   f.station.Settings().SetString("Path", "Autosave", "LOGS\\SAVED");
   EXPECT_EQ(f.Backups().AutoSavePath(), "LOGS\\SAVED\\");
-  EXPECT_EQ(f.LastMessage(), "AUTOSAVE ERROR");
+  EXPECT_EQ(f.notices.boxes,
+            std::vector<std::string>{"AUTOSAVE ERROR: Invalid autosave path specified in ZEBU.INI,"});
 }
 
 DateTime At(int hour, int minute) { return {DayNumber{46000}, TimeOfDay((hour * 60 + minute) * 60)}; }

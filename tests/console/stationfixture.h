@@ -15,59 +15,13 @@
 #include "host/files.h"
 #include "station/comports.h"
 #include "station/tnc/tnc.h"
+#include "support/fakefilesystem.h"
 #include "support/faketerminal.h"
 #include "support/faketimer.h"
+#include "support/nodevices.h"
+#include "support/recordingnotices.h"
 
 namespace zebu {
-
-// Files that live in memory; nothing fails.
-class MemoryFileSystem : public FileSystem {
- public:
-  std::map<std::string, std::shared_ptr<std::string>> files;
-
-  std::unique_ptr<File> Open(const std::string& path, OpenMode mode) override;
-  std::optional<FileInfo> Info(const std::string& path) override;
-  std::vector<std::string> List(const std::string& folder) override;
-  void Remove(const std::string& path) override { files.erase(path); }
-  void Rename(const std::string& from, const std::string& to) override;
-  void MakeFolder(const std::string& /*path*/) override {}
-  void SyncFolder(const std::string& /*folder*/) override {}
-  int64_t FreeSpace(const std::string& /*folder*/) override { return int64_t{1} << 30; }
-  std::string ShippedFolder() const override { return "shipped"; }
-};
-
-class FixtureSerialPorts : public SerialPorts {
- public:
-  std::string DefaultDevice(int number) const override { return "ttyS" + std::to_string(number - 1); }
-  std::unique_ptr<SerialPort> Open(const std::string& device, const LineSettings&, ModemLines) override {
-    throw IoError(IoStatus::FileNotFound, device, "no such device");
-  }
-};
-
-class FixtureIoPorts : public IoPorts {
- public:
-  std::optional<std::string> Claim(uint16_t, int) override { return "none here"; }
-  uint8_t In8(uint16_t) override { return 0xFF; }
-  uint16_t In16(uint16_t) override { return 0xFFFF; }
-  void Out8(uint16_t, uint8_t) override {}
-  void Out16(uint16_t, uint16_t) override {}
-  void SetCrashWrites(const std::vector<PortWrite>&) override {}
-};
-
-class FixtureNotices : public Notices {
- public:
-  void PutString(std::string_view text) override { text_ += text; }
-  void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
-  std::string Prompt(std::string_view) override { return {}; }
-  BoxAnswer MessageBox4(std::string_view, std::string_view, std::string_view, std::string_view) override {
-    return BoxAnswer::Enter;
-  }
-  void IoFailed(const IoError& error) override { throw error; }
-  std::vector<std::string> messages;
-
- private:
-  std::string text_;
-};
 
 // What went on the air: "[" keys the transmitter and "]" unkeys it.
 class RecordingTnc : public TTnc {
@@ -118,7 +72,7 @@ class FakeContest : public ContestLink {
 };
 
 struct StationFixture {
-  MemoryFileSystem disk;
+  FakeFileSystem disk;
   Files files{disk};
   TSettingsFile settings{files, "ZEBU.INI"};
   FakeTerminal terminal;
@@ -126,9 +80,9 @@ struct StationFixture {
   Ui ui{terminal, timer};
   TUtcClock clock{timer, settings};
   Trace trace{files, clock, settings};
-  FixtureNotices notices;
-  FixtureSerialPorts serial_ports;
-  FixtureIoPorts io_ports;
+  RecordingNotices notices;
+  NoSerialPorts serial_ports;
+  NoIoPorts io_ports;
   ComPorts com_ports{serial_ports, settings};
   RecordingTnc tnc{{.settings = settings,
                     .files = files,

@@ -49,8 +49,6 @@ struct SheetScreen {
   std::vector<std::vector<std::string>> seen;
 };
 
-class RecordedMessages : public QuietNotices {};
-
 struct ListCase {
   std::string_view what;
   std::function<TMultList()> make;
@@ -303,7 +301,7 @@ TEST(CountryCodes, ListsEveryCodeDownColumnsOfTwentyThree) {
 
 TEST(CountryCheck, ShowsTheCountryOfTheCallAtTheRightOfTheScreen) {
   SheetScreen screen;
-  RecordedMessages notices;
+  RecordingNotices notices;
   CCountry countries = MakeCountries();
   countries.SetCountry(0, Band::M20);
   TQsoRecord qso;

@@ -6,7 +6,8 @@
 #include "contest/mults/countrysheet.h"
 #include "core/failures.h"
 #include "host/text.h"
-#include "memoryfiles.h"
+#include "support/fakefilesystem.h"
+#include "support/recordingnotices.h"
 
 namespace zebu {
 namespace {
@@ -172,9 +173,9 @@ TEST(CountryFiles, DamagedFilesStopWithTheirNumbers) {
 }
 
 TEST(CountryFiles, AMissingFileIsNamed) {
-  testing::MemoryFileSystem system;
+  FakeFileSystem system;
   Files files(system);
-  system.files["share/ARRL.CTY"] = EncodeCountryFile(kCountries);
+  system.SetFile("/shipped/ARRL.CTY", EncodeCountryFile(kCountries));
   auto code_of = [&] {
     try {
       CreateCountryList(files, "ARRL.CTY", "ARRL.PFX");
@@ -184,9 +185,9 @@ TEST(CountryFiles, AMissingFileIsNamed) {
     return Fatal{};
   };
   EXPECT_EQ(code_of(), Fatal::NoPrefixFile);
-  system.files["ARRL.PFX"] = EncodePrefixFile(kPrefixes);
+  system.SetFile("ARRL.PFX", EncodePrefixFile(kPrefixes));
   EXPECT_EQ(CreateCountryList(files, "ARRL.CTY", "ARRL.PFX")->CountryTotal(), 6);
-  system.files.erase("share/ARRL.CTY");
+  system.Remove("/shipped/ARRL.CTY");
   EXPECT_EQ(code_of(), Fatal::NoCountryFile);
 }
 
@@ -213,18 +214,19 @@ TEST(CountrySheet, PrintsTwoHundredAndFiftyToAPageSortedByPrefix) {
 }
 
 TEST(CountrySheet, IsWrittenBesideTheLog) {
-  testing::MemoryFileSystem system;
+  FakeFileSystem system;
   Files files(system);
-  testing::RecordingNotices notices;
+  RecordingNotices notices;
   CCountry countries = MakeCountries();
   for (Band band : {Band::M80, Band::M40, Band::M20, Band::M15}) countries.SetCountry(2, band);
   WriteCountrySheet(files, notices, countries, "CONTEST", {.OwnCall = "W1AW", .IntercontinentalNote = true});
   WriteIntercontinentalSheet(files, notices, countries, "CONTEST", "W1AW");
   EXPECT_EQ(notices.messages, (std::vector<std::string>{"Preparing: CONTEST.MUL", "Preparing: CONTEST.ICD"}));
   EXPECT_TRUE(
-      Contains(system.files["CONTEST.MUL"],
+      Contains(system.FileBytes("CONTEST.MUL").value_or(""),
                "\r\nW,VE,JA,VK,ZL countries shown for intercontinent credit, not country credit\r\n\f"));
-  EXPECT_EQ(system.files["CONTEST.ICD"], "Intercontinental DX Multiplier sheet for W1AW\r\n\r\nDL   \r\n\f");
+  EXPECT_EQ(system.FileBytes("CONTEST.ICD").value_or(""),
+            "Intercontinental DX Multiplier sheet for W1AW\r\n\r\nDL   \r\n\f");
 }
 
 TEST(CountryCheck, ShowsPrefixNameNoteAndMarks) {

@@ -4,17 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "memoryfiles.h"
 #include "support/buildpaths.h"
+#include "support/fakefilesystem.h"
+#include "support/recordingnotices.h"
 
 namespace zebu {
 namespace {
 
 class HeadingsTest : public ::testing::Test {
  protected:
-  testing::MemoryFileSystem system_;
+  FakeFileSystem system_;
   Files files_{system_};
-  testing::RecordingNotices notices_;
+  RecordingNotices notices_;
   TSettingsFile settings_{files_, "ZEBU.INI"};
 };
 
@@ -47,7 +48,7 @@ TEST_F(HeadingsTest, FromTheOwnPositionInTheProfile) {
 
 TEST_F(HeadingsTest, NeedTheFileAndTheSwitch) {
   EXPECT_EQ(CreateBeamHeadings(files_, settings_, notices_), nullptr);
-  system_.files["share/BEARINGS.DAT"] = "K        37.60    91.87\r\n";
+  system_.SetFile("/shipped/BEARINGS.DAT", "K        37.60    91.87\r\n");
   const auto headings = CreateBeamHeadings(files_, settings_, notices_);
   ASSERT_NE(headings, nullptr);
   EXPECT_GT(headings->BearingOf("K"), 240);
@@ -57,7 +58,7 @@ TEST_F(HeadingsTest, NeedTheFileAndTheSwitch) {
 }
 
 TEST(GeneratedHeadings, CoverEveryCountryStateProvinceAndCallArea) {
-  testing::MemoryFileSystem system;
+  FakeFileSystem system;
   Files files(system);
   TSettingsFile settings(files, "ZEBU.INI");
   std::ifstream in(ShareFolder() + "/BEARINGS.DAT", std::ios::binary);

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "contest/base/serialnumbers.h"
-#include "memoryfiles.h"
+#include "support/fakefilesystem.h"
+#include "support/recordingnotices.h"
 
 namespace zebu {
 namespace {
@@ -61,12 +62,12 @@ TEST(MasterList, StopsAtAHundredMatches) {
 }
 
 TEST(MasterList, IsReadFromMasterCalWhenSwitchedOn) {
-  testing::MemoryFileSystem system;
+  FakeFileSystem system;
   Files files(system);
-  testing::RecordingNotices notices;
+  RecordingNotices notices;
   TSettingsFile settings(files, "ZEBU.INI");
   EXPECT_EQ(CreateMasterList(files, settings, notices, nullptr)->Count(), 0u);
-  system.files["share/MASTER.CAL"] = "W1AW\r\nK1ZZ\r\n";
+  system.SetFile("/shipped/MASTER.CAL", "W1AW\r\nK1ZZ\r\n");
   EXPECT_TRUE(CreateMasterList(files, settings, notices, nullptr)->Contains("K1ZZ"));
   EXPECT_EQ(notices.received, "\rMASTER.CAL loaded: 0 callsigns\rMASTER.CAL loaded: 2 callsigns");
   settings.SetString("UseMasterFile", "PERFORMANCE", "FALSE");
@@ -74,7 +75,7 @@ TEST(MasterList, IsReadFromMasterCalWhenSwitchedOn) {
 }
 
 TEST(SerialNumbers, RunOneSequenceOrOneForEachBand) {
-  testing::RecordingNotices notices;
+  RecordingNotices notices;
   TSerialNumbers single;
   EXPECT_EQ(single.Next(Band::M20), 1);
   EXPECT_EQ(single.Next(Band::M40), 2);
@@ -92,7 +93,7 @@ TEST(SerialNumbers, RunOneSequenceOrOneForEachBand) {
 }
 
 TEST(SerialNumbers, ComeDownToTheLogAfterDeletions) {
-  testing::RecordingNotices notices;
+  RecordingNotices notices;
   TSerialNumbers serials;
   serials.RaiseTo(Band::M20, 8);
   serials.RaiseTo(Band::M40, 10);

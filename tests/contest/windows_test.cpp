@@ -13,27 +13,12 @@
 #include "support/fakefilesystem.h"
 #include "support/faketerminal.h"
 #include "support/faketimer.h"
+#include "support/recordingnotices.h"
 
 namespace zebu {
 namespace {
 
 using std::chrono::seconds;
-
-class RecordedNotices : public Notices {
- public:
-  void PutString(std::string_view text) override { running += text; }
-  void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
-  std::string Prompt(std::string_view) override { return {}; }
-  BoxAnswer MessageBox4(std::string_view title, std::string_view, std::string_view,
-                        std::string_view) override {
-    boxes.emplace_back(title);
-    return BoxAnswer::Other;
-  }
-  void IoFailed(const IoError&) override {}
-  std::string running;
-  std::vector<std::string> messages;
-  std::vector<std::string> boxes;
-};
 
 // A station with a screen, a settings file and a UTC clock at 2026-01-01 23:59:00.
 struct Panel {
@@ -50,7 +35,7 @@ struct Panel {
   Ui ui{terminal, timer};
   TUtcClock clock{timer, settings};
   Trace trace{files, clock, settings};
-  RecordedNotices notices;
+  RecordingNotices notices{BoxAnswer::Other, RecordingNotices::Failures::Kept};
 };
 
 TEST(RateWin, CountsTheTimeSinceTheLastContactAcrossMidnight) {
@@ -135,7 +120,8 @@ TEST(FunctionKeys, StayAsTheyWereWithoutDefaultIni) {
   Panel panel("[FKEYS]\nF1=MY CQ\n");
   FunctionKeyTexts keys = LoadFunctionKeys(panel.settings);
   EXPECT_FALSE(ResetFunctionKeys(panel.files, panel.settings, panel.notices, "ARRL", keys));
-  EXPECT_EQ(panel.notices.boxes, std::vector<std::string>{"File not found!"});
+  EXPECT_EQ(panel.notices.boxes,
+            std::vector<std::string>{"File not found!: In attempting to read the DEFAULT.INI"});
   EXPECT_EQ(keys[0], "MY CQ");
 }
 

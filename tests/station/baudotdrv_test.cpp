@@ -97,7 +97,7 @@ TEST(BaudotDrv, EncodesShiftsAndLeavesOutWhatItCannotSend) {
     tnc->SendString(one.text);
     EXPECT_EQ(station.port->TakeWritten(), one.codes);
   }
-  EXPECT_EQ(station.notices.text, "");
+  EXPECT_EQ(station.notices.received, "");
 }
 
 TEST(BaudotDrv, DecodesShiftsFromTheReceivedStream) {

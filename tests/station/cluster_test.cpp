@@ -97,7 +97,7 @@ TEST(PacketMonitor, ShortLongAndCrookedLinesAreShownOrIgnoredNeverFatal) {
 
 TEST(FileCluster, TakesTheFileAwayBeforeReadingAndSleepsBetweenLooks) {
   ClusterFixture cluster("FileSeconds=30\r\n");
-  cluster.station.system.Put("SPOTS.TXT", SpotLine("14080.0", "W1AW") + "\r\n");
+  cluster.station.system.SetFile("SPOTS.TXT", SpotLine("14080.0", "W1AW") + "\r\n");
   cluster.terminal->Idle();  // not yet: the first look is after a second
   EXPECT_EQ(cluster.monitor().Spots()[0], Spot{});
   cluster.timer.Advance(1s);
@@ -107,11 +107,11 @@ TEST(FileCluster, TakesTheFileAwayBeforeReadingAndSleepsBetweenLooks) {
   EXPECT_FALSE(cluster.station.files.Exists("SPOTS.$$$"));
   EXPECT_EQ(cluster.terminal->ScreenLines().back(), Cut(SpotLine("14080.0", "W1AW"), 78));
 
-  cluster.station.system.Put("SPOTS.TXT", "");
+  cluster.station.system.SetFile("SPOTS.TXT", "");
   cluster.timer.Advance(30s);
   cluster.terminal->Idle();
   EXPECT_TRUE(cluster.station.files.Exists("SPOTS.TXT"));  // empty: left for the writer
-  cluster.station.system.Put("SPOTS.TXT", SpotLine("7040.0", "K1ZZ") + "\r\n");
+  cluster.station.system.SetFile("SPOTS.TXT", SpotLine("7040.0", "K1ZZ") + "\r\n");
   cluster.terminal->Idle();  // sleeping
   EXPECT_EQ(cluster.monitor().Spots()[0].call, "W1AW");
   cluster.timer.Advance(30s);
@@ -119,7 +119,7 @@ TEST(FileCluster, TakesTheFileAwayBeforeReadingAndSleepsBetweenLooks) {
   EXPECT_EQ(cluster.monitor().Spots()[0].call, "K1ZZ");
 
   cluster.terminal->SendLine("SH/DX");
-  EXPECT_EQ(cluster.station.system.Get("COMMANDS.TXT"), "SH/DX\r\n");
+  EXPECT_EQ(cluster.station.system.Bytes("COMMANDS.TXT"), "SH/DX\r\n");
 }
 
 }  // namespace

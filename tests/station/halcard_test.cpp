@@ -16,8 +16,8 @@ struct HalCardStation : TncFixture {
       : TncFixture("[TNC1]\r\nType=" + std::string(type) + "\r\n" + extra), unit(WithoutEchoes(options)) {
     InstallSimulatedCard(io_ports, base, 10, card);
     const bool p38 = type == "P38";
-    disk.Put(p38 ? "P38/P38FSK.LOD" : "PCC/PCCFSK.LOD", "LOD made up");
-    disk.Put(p38 ? "P38/P38FSK.S28" : "PCC/PCCFSK.S28", std::string("S28\0\x80", 5));
+    disk.SetFile(p38 ? "P38/P38FSK.LOD" : "PCC/PCCFSK.LOD", "LOD made up");
+    disk.SetFile(p38 ? "P38/P38FSK.S28" : "PCC/PCCFSK.S28", std::string("S28\0\x80", 5));
   }
   static SimulatedHalUnit::Options WithoutEchoes(SimulatedHalUnit::Options options) {
     options.echoes_start_up = false;
@@ -68,7 +68,7 @@ TEST(HalCard, EachKindStartsKeysAbortsAndShutsDownWithItsWords) {
 TEST(HalCard, TellsWhereItFoundTheCardAndWhatItLoaded) {
   HalCardStation station("P38", 0x360, {.major = 10, .minor = 3});
   std::unique_ptr<TTnc> tnc = station.Start();
-  EXPECT_EQ(station.notices.text,
+  EXPECT_EQ(station.notices.received,
             "\rP38 installed at addresss $0360"
             "\rC:\\P38\\P38FSK.LOD loaded.\rC:\\P38\\P38FSK.S28 loaded."
             "\rP38FSK.LOD Version  10.3\rP38FSK.S28 Version  2.3\rCard ROM Version    2.3"
@@ -81,28 +81,28 @@ TEST(HalCard, SearchesForACardElsewhereAndKeepsItsAddress) {
   std::unique_ptr<TTnc> tnc = station.Start();
   ASSERT_EQ(tnc->Kind(), TncKind::Pci4000);
   EXPECT_EQ(station.Setting("BaseAddress"), "$0300");
-  EXPECT_NE(station.notices.text.find("\rPCI-4000 installation found at address: $0300"
+  EXPECT_NE(station.notices.received.find("\rPCI-4000 installation found at address: $0300"
                                       "\rPCI-4000 base address saved in ZEBU.INI"),
             std::string::npos);
-  EXPECT_NE(station.notices.text.find("\rPCCFSK.S28 Version  1.2a"), std::string::npos);
+  EXPECT_NE(station.notices.received.find("\rPCCFSK.S28 Version  1.2a"), std::string::npos);
 }
 
 TEST(HalCard, TakesTheOtherLodFileWhenThePreferredOneIsMissing) {
   HalCardStation station("P38", 0x360);
-  station.disk.files.erase("P38/P38FSK.LOD");
-  station.disk.Put("P38/P38.LOD", "plain");
+  station.disk.Remove("P38/P38FSK.LOD");
+  station.disk.SetFile("P38/P38.LOD", "plain");
   std::unique_ptr<TTnc> tnc = station.Start();
   EXPECT_EQ(station.unit.Downloads().at(0x8000), "plain");
-  EXPECT_NE(station.notices.text.find("\rP38.LOD Version"), std::string::npos);
+  EXPECT_NE(station.notices.received.find("\rP38.LOD Version"), std::string::npos);
 }
 
 TEST(HalCard, WithoutFirmwareNoneTakesItsPlace) {
   HalCardStation station("PCI-4000", 0x360);
-  station.disk.files.erase("PCC/PCCFSK.S28");
+  station.disk.Remove("PCC/PCCFSK.S28");
   std::unique_ptr<TTnc> tnc = station.Start();
   EXPECT_EQ(tnc->Kind(), TncKind::None);
   EXPECT_NE(
-      station.notices.text.find("\rPCI-4000 Support files not found in the C:\\PCC directory"
+      station.notices.received.find("\rPCI-4000 Support files not found in the C:\\PCC directory"
                                 "\rEdit the ZEBU.INI file to identify the proper location of the files"),
       std::string::npos);
 }
@@ -131,12 +131,12 @@ TEST(HalCard, WithoutACardTheProgramEndsWithAFailureAndItsReason) {
 TEST(HalCard, ReceivesCharactersAndCodesAsWords) {
   HalCardStation station("P38", 0x360);
   std::unique_ptr<TTnc> tnc = station.Start();
-  station.notices.text.clear();
+  station.notices.received.clear();
   station.card.Deliver({0x0041, 0x8031, 0x807E, 0x80FE, 0x0042, 0x8030});
   EXPECT_EQ(tnc->GetChar(), 'A');
   EXPECT_EQ(tnc->GetChar(), 'B');
   EXPECT_EQ(tnc->GetChar(), std::nullopt);
-  EXPECT_EQ(station.notices.text, "\x19\x1A");
+  EXPECT_EQ(station.notices.received, "\x19\x1A");
   EXPECT_EQ(tnc->TuneOffset(), -1);
 }
 

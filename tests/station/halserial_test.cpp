@@ -72,7 +72,7 @@ TEST(HalSerial, EachKindStartsKeysAbortsAndShutsDownWithItsWords) {
 TEST(HalSerial, TellsTheOperatorHowTheStartWent) {
   HalSerialStation station("DXP38");
   std::unique_ptr<TTnc> tnc = station.Start();
-  EXPECT_EQ(station.notices.text,
+  EXPECT_EQ(station.notices.received,
             "\rInitializing DXP38\rSoftware download OK"
             "\rDXP38.LOD Version   2.5\rDXP38.S28 Version   2.5\rBoot ROM Version    2.5"
             "\rDXP38 initialization complete.\rRTTY mode enabled.");
@@ -111,7 +111,7 @@ TEST(HalSerial, SendsEachSettingAsTheUnitTakesIt) {
 TEST(HalSerial, ReceivesTextOnlyOnceAByteFollowsAndActsOnCodes) {
   HalSerialStation station("DXP38");
   std::unique_ptr<TTnc> tnc = station.Start();
-  station.notices.text.clear();
+  station.notices.received.clear();
 
   station.SendBytes("A");
   EXPECT_EQ(tnc->GetChar(), std::nullopt);
@@ -123,7 +123,7 @@ TEST(HalSerial, ReceivesTextOnlyOnceAByteFollowsAndActsOnCodes) {
   station.SendBytes(std::string("\x80\x31\x80\x7E\x80\xFE\x80\x30", 8) + "CD");
   EXPECT_EQ(tnc->GetChar(), 'B');
   EXPECT_EQ(tnc->GetChar(), 'C');
-  EXPECT_EQ(station.notices.text, "\x19\x1A");
+  EXPECT_EQ(station.notices.received, "\x19\x1A");
   EXPECT_EQ(tnc->TuneOffset(), -1);
   EXPECT_EQ(tnc->GetTuneOffset(), (std::pair<int, Attr>{-1, 0x02}));
 }
@@ -149,10 +149,10 @@ TEST(HalSerial, ASilentUnitGivesNoneAfterALimitedWait) {
   const Instant start = station.timer.Now();
   std::unique_ptr<TTnc> tnc = station.Start();
   EXPECT_EQ(tnc->Kind(), TncKind::None);
-  EXPECT_NE(station.notices.text.find("\rDifficulty establishing communication with DXP38"
+  EXPECT_NE(station.notices.received.find("\rDifficulty establishing communication with DXP38"
                                       "\rPower Off & On, then press <enter> to try again"),
             std::string::npos);
-  EXPECT_NE(station.notices.text.find("\rUnable to initialize DXP38."), std::string::npos);
+  EXPECT_NE(station.notices.received.find("\rUnable to initialize DXP38."), std::string::npos);
   EXPECT_LT(station.timer.Now() - start, 3min);
 }
 
@@ -169,13 +169,13 @@ TEST(HalSerial, ReloadsTheFirmwareWhenTheUnitReportsABadChecksum) {
   const std::string lod = "made-up LOD", s28 = std::string("S28\0\xFF\x80", 6);
   HalSerialStation station("DXP38", {.checksum_failed = true, .firmware_sizes = {{0x8000, 11}, {0x8001, 6}}},
                            "Path=C:\\FW\r\n");
-  station.disk.Put("FW/DXP38.LOD", lod);
-  station.disk.Put("FW/DXP38.S28", s28);
+  station.disk.SetFile("FW/DXP38.LOD", lod);
+  station.disk.SetFile("FW/DXP38.S28", s28);
   std::unique_ptr<TTnc> tnc = station.Start();
   ASSERT_EQ(tnc->Kind(), TncKind::Dxp38);
   EXPECT_EQ(station.unit.Downloads().at(0x8000), lod);
   EXPECT_EQ(station.unit.Downloads().at(0x8001), s28);
-  EXPECT_NE(station.notices.text.find("\rDXP38 Checksum failed, reloading firmware..."
+  EXPECT_NE(station.notices.received.find("\rDXP38 Checksum failed, reloading firmware..."
                                       "\rC:\\FW\\DXP38.LOD loaded.\rC:\\FW\\DXP38.S28 loaded."),
             std::string::npos);
 }
@@ -185,7 +185,7 @@ TEST(HalSerial, MissingFirmwareIsReportedAndTheStartGoesOn) {
   std::unique_ptr<TTnc> tnc = station.Start();
   EXPECT_EQ(tnc->Kind(), TncKind::Dsp4100);
   EXPECT_NE(
-      station.notices.text.find("\rDSP-4100 Support files not found in the C:\\DSP41\\FIRMWARE directory"
+      station.notices.received.find("\rDSP-4100 Support files not found in the C:\\DSP41\\FIRMWARE directory"
                                 "\rEdit the ZEBU.INI file to identify the proper location of the files"),
       std::string::npos);
 }
@@ -194,8 +194,8 @@ TEST(HalSerial, AUnitBusyForEverStillEndsTheDownload) {
   HalSerialStation station(
       "DXP38", {.busy_forever = true, .checksum_failed = true, .firmware_sizes = {{0x8000, 3}, {0x8001, 3}}},
       "Path=C:\\FW\r\n");
-  station.disk.Put("FW/DXP38.LOD", "abc");
-  station.disk.Put("FW/DXP38.S28", "def");
+  station.disk.SetFile("FW/DXP38.LOD", "abc");
+  station.disk.SetFile("FW/DXP38.S28", "def");
   const Instant start = station.timer.Now();
   std::unique_ptr<TTnc> tnc = station.Start();
   EXPECT_EQ(station.unit.Downloads().at(0x8001), "def");
@@ -211,7 +211,7 @@ TEST(HalSerial, KeepsTheCountsAndWritesTheirReportAtTheEnd) {
   }
   EXPECT_EQ(tnc->GetChar(), std::nullopt);
   tnc.reset();
-  const std::string report = station.disk.Get("DXP38.RPT");
+  const std::string report = station.disk.Bytes("DXP38.RPT");
   EXPECT_TRUE(report.starts_with("Value\tMark Lo Ct\tMark Ct\tSpace Ct\tSpace Hi Ct\r\n1\t2\t0\t0\t0\r\n"));
   EXPECT_NE(report.find("\r\n30\t0\t0\t2\t0\r\n"), std::string::npos);
   EXPECT_NE(report.find("\r\n90\t0\t2\t0\t0\r\n"), std::string::npos);

@@ -258,7 +258,7 @@ TEST(StationNetwork, NotesPingsPassesAndFrequenciesGoWhereTheyAreSent) {
   EXPECT_EQ(net[3].network.LastNotice(), "Ping from S# 1");
   EXPECT_EQ(net[2].network.LastNotice(), "Ping from S# 1");
   EXPECT_TRUE(Contains(net[1].network.LastNotice(), "Propagation is good to S# "));
-  EXPECT_TRUE(Contains(net[1].station.system.Get("TEST.MSG"), "Date     Time  Message\r\n"));
+  EXPECT_TRUE(Contains(net[1].station.system.Bytes("TEST.MSG"), "Date     Time  Message\r\n"));
 
   net[3].network.SendText(1, std::string(70, 'x'));
   net.Settle();

@@ -35,7 +35,7 @@ TEST(Pci3000, StartsKeysAbortsAndShutsDownWithItsCommandBytes) {
   EXPECT_EQ(station.card.TakeWritten(),
             "\x8A"
             "CQ AB\r\x8B\x85"s);
-  EXPECT_EQ(station.notices.text.substr(station.notices.text.size() - 6), "CQ AB\r");
+  EXPECT_EQ(station.notices.received.substr(station.notices.received.size() - 6), "CQ AB\r");
 
   tnc->SetTransmit(true);
   tnc->Abort();
@@ -52,13 +52,13 @@ TEST(Pci3000, KeepsTheAddressItFoundAndProbesItFirstNextTime) {
   Pci3000Station station(0x300, "BaseAddress=$0300\r\n");
   std::unique_ptr<TTnc> tnc = station.Start();
   EXPECT_EQ(station.Setting("BaseAddress"), "$0300");
-  EXPECT_TRUE(station.notices.text.starts_with(
+  EXPECT_TRUE(station.notices.received.starts_with(
       "\rInitializing PCI-3000\rPCI-3000 installation found at address: $0300"));
 
   Pci3000Station moved(0x3A8);
   std::unique_ptr<TTnc> found = moved.Start();
   EXPECT_EQ(moved.Setting("BaseAddress"), "$03A8");
-  EXPECT_NE(moved.notices.text.find("\rSearching"), std::string::npos);
+  EXPECT_NE(moved.notices.received.find("\rSearching"), std::string::npos);
 }
 
 TEST(Pci3000, SendsSettingsAsTheCardTakesThem) {

@@ -66,10 +66,10 @@ TEST(Ritty, WithoutTheModemNoneTakesItsPlaceAndTheReasonIsShown) {
   station.serial.Refuse(kModemDevice);
   std::unique_ptr<TTnc> tnc = station.Start();
   EXPECT_EQ(tnc->Kind(), TncKind::None);
-  EXPECT_NE(station.notices.text.find("\rCouldn't initialize the RITTY modem!"
+  EXPECT_NE(station.notices.received.find("\rCouldn't initialize the RITTY modem!"
                                       "\rDid you load it as a TSR? (eg RITTY I)"),
             std::string::npos);
-  EXPECT_NE(station.notices.text.find(kModemDevice), std::string::npos);
+  EXPECT_NE(station.notices.received.find(kModemDevice), std::string::npos);
 }
 
 TEST(Ritty, LevelReportsMakeTwoBars) {

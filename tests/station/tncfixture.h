@@ -7,9 +7,10 @@
 #include "core/clock.h"
 #include "core/settingsfile.h"
 #include "core/trace.h"
-#include "memoryfiles.h"
 #include "station/comports.h"
 #include "station/tnc/tnc.h"
+#include "support/fakefilesystem.h"
+#include "support/recordingnotices.h"
 #include "support/fakeioports.h"
 #include "support/fakeserial.h"
 #include "support/faketerminal.h"
@@ -21,7 +22,7 @@ namespace zebu {
 
 struct TncFixture {
   explicit TncFixture(const std::string& ini = "[TNC1]\r\nComPort=1\r\n") {
-    disk.Put("ZEBU.INI", ini);
+    disk.SetFile("ZEBU.INI", ini);
     settings = std::make_unique<TSettingsFile>(files, "ZEBU.INI");
     clock = std::make_unique<TUtcClock>(timer, *settings);
     trace = std::make_unique<Trace>(files, *clock, *settings);
@@ -40,9 +41,9 @@ struct TncFixture {
             .no_setup = no_setup};
   }
   std::string Setting(std::string_view key) const { return settings->GetString(key, "TNC1"); }
-  std::string Traced() const { return disk.Get("ZEBU.DBG"); }
+  std::string Traced() const { return disk.Bytes("ZEBU.DBG"); }
 
-  MemoryFileSystem disk;
+  FakeFileSystem disk;
   Files files{disk};
   FakeTerminal terminal;
   FakeTimer timer;
@@ -53,7 +54,7 @@ struct TncFixture {
   FakeSerialPorts serial;
   FakeIoPorts io_ports;
   std::unique_ptr<ComPorts> com_ports;
-  TncNotices notices;
+  RecordingNotices notices{BoxAnswer::Esc, RecordingNotices::Failures::Kept};
 };
 
 }  // namespace zebu

@@ -228,7 +228,7 @@ TEST(Factory, ReportsAPortThatCannotBeOpenedAndFallsBackToNone) {
   station.settings.SetString("ComPort", "TNC1", "3");
   std::unique_ptr<TTnc> tnc = CreateTnc(station.Environment());
   EXPECT_EQ(tnc->Kind(), TncKind::None);
-  EXPECT_NE(station.notices.text.find("/dev/ttyS2: No such file or directory"), std::string::npos);
+  EXPECT_NE(station.notices.received.find("/dev/ttyS2: No such file or directory"), std::string::npos);
 }
 
 TEST(Factory, AKindThatNeedsAPortHasNoneWithoutOne) {
@@ -237,12 +237,12 @@ TEST(Factory, AKindThatNeedsAPortHasNoneWithoutOne) {
   std::unique_ptr<TTnc> tnc = CreateTnc(station.Environment());
   EXPECT_EQ(tnc->Kind(), TncKind::None);
   EXPECT_EQ(
-      station.notices.text,
+      station.notices.received,
       "\rTnc: The KAM requires a comport to be identified.\rTnc: yet no comport identified in the ZEBU.INI "
       "file.  The TNC\rTnc: selection has been changed to \"None\".");
   tnc->SendString("CQ");
   EXPECT_EQ(tnc->GetChar(), std::nullopt);
-  EXPECT_NE(station.notices.text.find("CQ"), std::string::npos);
+  EXPECT_NE(station.notices.received.find("CQ"), std::string::npos);
 }
 
 TEST(Tnc, SettingsPairsAndNames) {
@@ -253,7 +253,7 @@ TEST(Tnc, SettingsPairsAndNames) {
     EXPECT_EQ(tnc->GetBaudRate(), baud);
   }
   tnc->SetUsos(false);
-  EXPECT_NE(station.memory.files["ZEBU.INI"].find("Usos=No \r\n"), std::string::npos);
+  EXPECT_NE(station.disk.Bytes("ZEBU.INI").find("Usos=No \r\n"), std::string::npos);
   EXPECT_FALSE(tnc->GetUsos());
   EXPECT_EQ(tnc->GetMode(), "RTTY");
   EXPECT_EQ(TncKindOf("aea cmd"), 0);

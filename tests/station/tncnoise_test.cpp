@@ -69,8 +69,8 @@ TEST(TncNoise, EveryReceiverTakesRandomBytesWithoutHarm) {
     CardHalUnit card(unit);
     InstallSimulatedCard(station.io_ports, 0x360, 10, card);
     const std::string folder = type == std::string("P38") ? "P38/P38" : "PCC/PCC";
-    station.disk.Put(folder + "FSK.LOD", "L");
-    station.disk.Put(folder + "FSK.S28", "S");
+    station.disk.SetFile(folder + "FSK.LOD", "L");
+    station.disk.SetFile(folder + "FSK.S28", "S");
     std::unique_ptr<TTnc> tnc = CreateTnc(station.Environment());
     ASSERT_EQ(tnc->TypeName(), type);
     for (int burst = 0; burst < 20; ++burst) {

@@ -75,6 +75,7 @@ void FakeFileSystem::SetFile(const std::string& path, std::string bytes) {
   auto node = std::make_shared<Node>();
   node->data = node->synced = std::move(bytes);
   names_[Normal(path)] = durable_names_[Normal(path)] = node;
+  folders_.insert(FolderOf(Normal(path)));
 }
 
 std::optional<std::string> FakeFileSystem::FileBytes(const std::string& path) const {

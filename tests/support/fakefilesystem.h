@@ -28,8 +28,10 @@ class FakeFileSystem : public FileSystem {
   };
 
   // Files, as the program would see them now.
-  void SetFile(const std::string& path, std::string bytes);  // synced and named durably at once
+  // Synced and named durably at once, in a folder that is there from then on.
+  void SetFile(const std::string& path, std::string bytes);
   std::optional<std::string> FileBytes(const std::string& path) const;
+  std::string Bytes(const std::string& path) const { return FileBytes(path).value_or(""); }  // none if absent
   bool Exists(const std::string& path) const { return names_.contains(Normal(path)); }
   std::vector<std::string> FileNames() const;
 

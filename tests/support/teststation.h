@@ -10,6 +10,7 @@
 #include "support/fakefilesystem.h"
 #include "support/faketerminal.h"
 #include "support/faketimer.h"
+#include "support/recordingnotices.h"
 
 namespace zebu {
 
@@ -24,22 +25,6 @@ class RecordingEvents : public ContestEvents {
   bool TimeStamped() const override { return false; }
 
   std::vector<StoredQso> stored_, changed_, deleted_;
-};
-
-class QuietNotices : public Notices {
- public:
-  void PutString(std::string_view text) override { running_text += text; }
-  void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
-  std::string Prompt(std::string_view /*question*/) override { return {}; }
-  BoxAnswer MessageBox4(std::string_view title, std::string_view, std::string_view,
-                        std::string_view) override {
-    messages.emplace_back(title);
-    return BoxAnswer::Enter;
-  }
-  void IoFailed(const IoError& error) override { throw error; }
-
-  std::string running_text;
-  std::vector<std::string> messages;
 };
 
 // What a test says of a contact; the rest is as the operator would leave it.
@@ -63,7 +48,7 @@ class TestStation {
   FakeTimer& Timer() { return timer_; }
   FakeTerminal& Terminal() { return terminal_; }
   // What the contest told the operator.
-  QuietNotices& Told() { return notices_; }
+  RecordingNotices& Told() { return notices_; }
 
   // Logs a contact a minute after the last one; gives it as stored.
   StoredQso Log(const Exchange& exchange);
@@ -88,7 +73,7 @@ class TestStation {
   Ui ui_{terminal_, timer_};
   TUtcClock clock_{timer_, settings_};
   Trace trace_{files_, clock_, settings_};
-  QuietNotices notices_;
+  RecordingNotices notices_;
   RecordingEvents events_;
   TSerialNumbers serials_;
   std::unique_ptr<TContest> contest_;

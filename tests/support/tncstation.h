@@ -10,39 +10,18 @@
 #include "core/trace.h"
 #include "station/comports.h"
 #include "station/tnc/tnc.h"
+#include "support/fakefilesystem.h"
 #include "support/faketerminal.h"
 #include "support/faketimer.h"
 #include "support/fakeunitport.h"
-#include "support/memoryfiles.h"
+#include "support/nodevices.h"
+#include "support/recordingnotices.h"
 
 namespace zebu {
 
-class NoCards final : public IoPorts {
- public:
-  std::optional<std::string> Claim(uint16_t /*first*/, int /*count*/) override { return "no cards in tests"; }
-  uint8_t In8(uint16_t /*port*/) override { return 0xFF; }
-  uint16_t In16(uint16_t /*port*/) override { return 0xFFFF; }
-  void Out8(uint16_t /*port*/, uint8_t /*value*/) override {}
-  void Out16(uint16_t /*port*/, uint16_t /*value*/) override {}
-  void SetCrashWrites(const std::vector<PortWrite>& /*writes*/) override {}
-};
-
-// Keeps the receive-window text.
-class TncNotices final : public Notices {
- public:
-  std::string text;
-  void PutString(std::string_view more) override { text += more; }
-  void ShowMessage(std::string_view /*text*/) override {}
-  std::string Prompt(std::string_view /*question*/) override { return {}; }
-  BoxAnswer MessageBox4(std::string_view, std::string_view, std::string_view, std::string_view) override {
-    return BoxAnswer::Esc;
-  }
-  void IoFailed(const IoError& /*error*/) override {}
-};
-
 struct TncStation {
-  MemoryFiles memory;
-  Files files{memory};
+  FakeFileSystem disk;
+  Files files{disk};
   TSettingsFile settings{files, "ZEBU.INI"};
   FakeTerminal terminal;
   // Keys are looked for at every tick of a wait, not as news: a key that nobody takes would end no wait.
@@ -50,10 +29,10 @@ struct TncStation {
   Ui ui{terminal, timer};
   TUtcClock clock{timer, settings};
   Trace trace{files, clock, settings};
-  TncNotices notices;
+  RecordingNotices notices{BoxAnswer::Esc, RecordingNotices::Failures::Kept};
   UnitPorts serial_ports;
   ComPorts com_ports{serial_ports, settings};
-  NoCards io_ports;
+  NoIoPorts io_ports;
 
   // [TNC1] Type and ComPort, and the unit on that port's device.
   void Choose(std::string_view type, int com_port, SimulatedUnit* unit) {

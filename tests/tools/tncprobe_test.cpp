@@ -24,7 +24,7 @@ struct ProbeRun {
   TncStation station;
   NoPrinter printer;
   NoMachine machine;
-  Host host{station.memory,   station.timer, station.terminal, station.serial_ports,
+  Host host{station.disk,     station.timer, station.terminal, station.serial_ports,
             station.io_ports, printer,       machine};
 
   int Run(const Arguments& arguments) { return RunTncProbe(host, arguments); }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "host/ioerror.h"
+#include "support/fakefilesystem.h"
 #include "support/faketerminal.h"
 #include "support/faketimer.h"
 
@@ -152,94 +153,30 @@ TEST(Memo, AClickPutsTheCursorThere) {
   EXPECT_EQ(f.Text(), "one\ntwo Xthree\n");
 }
 
-}  // namespace
-}  // namespace zebu
-
-namespace zebu {
-namespace {
-
-// Files in memory under their names, with writes that fail on demand.
-class MemoryFiles : public FileSystem {
- public:
-  std::map<std::string, std::string> files;
-  bool writes_fail = false;
-
-  std::unique_ptr<File> Open(const std::string& path, OpenMode mode) override {
-    if (mode == OpenMode::Read && !files.contains(path))
-      throw IoError(IoStatus::FileNotFound, path, "absent");
-    if (mode == OpenMode::Create) {
-      if (writes_fail) throw IoError(IoStatus::AccessDenied, path, "refused");
-      files[path].clear();
-    }
-    return std::make_unique<MemoryFile>(files[path]);
-  }
-  std::optional<FileInfo> Info(const std::string& path) override {
-    if (path == ".") return FileInfo{.is_folder = true};
-    if (!files.contains(path)) return std::nullopt;
-    return FileInfo{.size = static_cast<int64_t>(files[path].size())};
-  }
-  std::vector<std::string> List(const std::string& folder) override {
-    std::vector<std::string> names;
-    if (folder == ".") {
-      for (const auto& [name, bytes] : files) names.push_back(name);
-    }
-    return names;
-  }
-  void Remove(const std::string& path) override { files.erase(path); }
-  void Rename(const std::string& from, const std::string& to) override {
-    files[to] = files[from];
-    files.erase(from);
-  }
-  void MakeFolder(const std::string&) override {}
-  void SyncFolder(const std::string&) override {}
-  int64_t FreeSpace(const std::string&) override { return 1 << 20; }
-  std::string ShippedFolder() const override { return "share"; }
-
- private:
-  class MemoryFile : public File {
-   public:
-    explicit MemoryFile(std::string& bytes) : bytes_(bytes) {}
-    int64_t Size() const override { return static_cast<int64_t>(bytes_.size()); }
-    std::string ReadAt(int64_t offset, size_t count) const override {
-      return bytes_.substr(static_cast<size_t>(offset), count);
-    }
-    void WriteAt(int64_t offset, std::string_view bytes) override {
-      bytes_.resize(std::max(bytes_.size(), static_cast<size_t>(offset) + bytes.size()));
-      bytes_.replace(static_cast<size_t>(offset), bytes.size(), bytes);
-    }
-    void Resize(int64_t size) override { bytes_.resize(static_cast<size_t>(size)); }
-    void Sync() override {}
-    std::optional<std::string> Lock() override { return std::nullopt; }
-
-   private:
-    std::string& bytes_;
-  };
-};
-
 TEST(MemoFiles, LoadsAndSavesWithABackup) {
   MemoFixture f({.max_size = 40});
-  MemoryFiles system;
+  FakeFileSystem system;
   Files files(system);
   EXPECT_EQ(f.editor.LoadFile(files, "USERHELP.TXT"), MemoFileResult::Ok);  // not there: an empty text
   EXPECT_EQ(f.editor.Text(), "\r\n");
-  system.files["USERHELP.TXT"] = "old line\n";
+  system.SetFile("USERHELP.TXT", "old line\n");
   EXPECT_EQ(f.editor.LoadFile(files, "userhelp.txt"), MemoFileResult::Ok);
   f.Run({keys::End}, " and more");
   EXPECT_EQ(f.editor.SaveFile(files, "USERHELP.TXT", true), MemoFileResult::Ok);
   EXPECT_FALSE(f.editor.Modified());
-  EXPECT_EQ(system.files["USERHELP.TXT"], "old line and more\r\n");
-  EXPECT_EQ(system.files["USERHELP.BAK"], "old line\n");
+  EXPECT_EQ(system.FileBytes("USERHELP.TXT"), "old line and more\r\n");
+  EXPECT_EQ(system.FileBytes("USERHELP.BAK"), "old line\n");
 
-  system.files["BIG.TXT"] = std::string(50, 'x');
+  system.SetFile("BIG.TXT", std::string(50, 'x'));
   EXPECT_EQ(f.editor.LoadFile(files, "BIG.TXT"), MemoFileResult::TooLarge);
   EXPECT_EQ(f.editor.LoadFile(files, "NOSUCH\\DIR\\X.TXT"), MemoFileResult::InvalidPath);
 
-  system.writes_fail = true;
+  system.FailEvery(FsOp::Open);
   f.Run({}, "!");
   EXPECT_EQ(f.editor.SaveFile(files, "USERHELP.TXT", false), MemoFileResult::WriteError);
   EXPECT_TRUE(f.editor.Modified());
   EXPECT_EQ(f.editor.SaveFile(files, "USERHELP.TXT", true), MemoFileResult::CreateError);
-  EXPECT_EQ(system.files["USERHELP.TXT"], "old line and more\r\n");
+  EXPECT_EQ(system.FileBytes("USERHELP.TXT"), "old line and more\r\n");
 }
 
 }  // namespace

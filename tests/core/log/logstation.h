@@ -11,6 +11,7 @@
 #include "core/settingsfile.h"
 #include "core/trace.h"
 #include "support/fakefilesystem.h"
+#include "support/recordingnotices.h"
 
 namespace zebu {
 
@@ -24,21 +25,6 @@ class StillTimer : public Timer {
   void WaitForNews(Instant /*deadline*/) override {}
 };
 
-class BoxLog : public Notices {
- public:
-  void PutString(std::string_view /*text*/) override {}
-  void ShowMessage(std::string_view /*text*/) override {}
-  std::string Prompt(std::string_view /*question*/) override { return {}; }
-  BoxAnswer MessageBox4(std::string_view title, std::string_view line1, std::string_view /*line2*/,
-                        std::string_view /*line3*/) override {
-    boxes.push_back(std::string(title) + ": " + std::string(line1));
-    return BoxAnswer::Enter;
-  }
-  void IoFailed(const IoError& error) override { throw error; }
-
-  std::vector<std::string> boxes;
-};
-
 struct LogStation {
   FakeFileSystem disk;
   Files files{disk};
@@ -46,12 +32,12 @@ struct LogStation {
   StillTimer timer;
   TUtcClock clock{timer, settings};
   Trace trace{files, clock, settings};
-  BoxLog notices;
+  RecordingNotices notices;
 
   std::unique_ptr<TLogFile> Open(TLogFile::Opening opening = TLogFile::Opening::OpenOrCreate) {
     return std::make_unique<TLogFile>(files, clock, trace, notices, "CQWW", opening);
   }
-  std::string Bytes(const std::string& name) { return disk.FileBytes(name).value_or(""); }
+  std::string Bytes(const std::string& name) { return disk.Bytes(name); }
 };
 
 inline TQsoRecord Qso(std::string call, int hours, int minutes, int seconds = 0, int day = 46088) {
