@@ -63,9 +63,20 @@ class Probe {
     host_.timer.WaitUntil(limit, [&] { return port.Waiting().size() >= 15; });
     return port.Take(15);
   }
-  void Send(SerialPort& port, std::string_view bytes, std::string_view what) {
+  // A port whose device has vanished is the one line error that a probe can meet here.
+  void Send(SerialPort& port, std::string_view bytes) {
     port.Write(bytes);
-    if (port.Gone()) ErrorReport(what);
+    if (port.Gone()) LineError(port, "TX Line error ");
+  }
+  std::string Receive(SerialPort& port) {
+    std::string reply = Read(port, Ticks(5));
+    if (port.Gone()) LineError(port, "RX Line error ");
+    DataReport(reply);
+    return reply;
+  }
+  void LineError(SerialPort& port, std::string_view what) {
+    ErrorReport(what);
+    port.DiscardInput();
   }
   void ErrorReport(std::string_view what) {
     if (!messages_) return;
@@ -114,12 +125,10 @@ void Probe::Autobaud() {
 }
 
 bool Probe::ProbeCommandMode(SerialPort& port) {
-  Send(port, kLeaveHostMode, "TX Line error ");
-  DataReport(Read(port, Ticks(5)));
-  Send(port, "\x03", "TX Line error ");
-  const std::string reply = Read(port, Ticks(5));
-  DataReport(reply);
-  return Contains(reply, "cmd:");
+  Send(port, kLeaveHostMode);
+  Receive(port);
+  Send(port, "\x03");
+  return Contains(Receive(port), "cmd:");
 }
 
 bool Probe::Search() {
