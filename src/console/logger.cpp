@@ -221,7 +221,10 @@ void Logger::CreateDevice() {
                          .timer = runtime_.host.timer,
                          .com_ports = com_ports_,
                          .io_ports = runtime_.host.io_ports,
-                         .no_setup = command_line_.no_work_sheet});
+                         .no_setup = command_line_.no_work_sheet,
+                         .stop_auto_cq = [this] {
+                           if (AutoCq) AutoCq->Stop();
+                         }});
   RxWin.SetDevice(TncDevice.get());
   main_screen_.MakeDeviceArea(TncDevice->HasTuningDisplay());
   TncDevice->DrawDisplayLabels(main_screen_.DeviceArea());

@@ -64,6 +64,9 @@ class Terminal {
   // Standard output and standard error, in code page 437 with "\n" between lines.
   virtual void Print(std::string_view text) = 0;
   virtual void PrintError(std::string_view text) = 0;
+  // Standard output in a PC colour, for the line programs that colour their lines. Where there are no
+  // colours, the plain text.
+  virtual void PrintColoured(std::string_view text, Attr /*attr*/) { Print(text); }
   // A line of standard input; nothing at its end.
   virtual std::optional<std::string> ReadLine() = 0;
   // Does nothing unless interactive.

@@ -25,7 +25,7 @@ TEST(SetupTools, AKeyRemappedByKbbindLogsInTheLogger) {
     kbbind.Send({"End"});
     ASSERT_TRUE(kbbind.WaitFor("OK, now press the NEW key"));
     kbbind.Send({"F11"});
-    ASSERT_TRUE(kbbind.WaitFor("Entry made to ZEBU.INI file ($4F00=$8500)"));
+    ASSERT_TRUE(kbbind.WaitFor("Entry made to ZEBU.INI file"));
     kbbind.Send({"n", "Enter"});
     EXPECT_EQ(kbbind.WaitForExit(), 0);
   }

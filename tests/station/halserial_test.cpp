@@ -236,6 +236,9 @@ TEST(HalSerial, TheSetUpMenuAppliesItsValuesOnCtrlEnterAndNothingOnEsc) {
   tnc->Configure();
   EXPECT_EQ(station.Heard(), "805B 80D3 80D1 80E4 8000 80E8 8044 80DB 80EB 8000");
   EXPECT_NE(station.terminal.Row(18).find("Ctrl-Enter to continue (Ctrl-J)"), std::string::npos);
+  EXPECT_EQ(station.terminal.TextAt({5, 3}, 9), "Polarity\xF1");
+  EXPECT_EQ(station.terminal.TextAt({5, 24}, 6), "Normal");
+  EXPECT_EQ(station.terminal.TextAt({11, 3}, 13), "        Level");
 }
 
 }  // namespace

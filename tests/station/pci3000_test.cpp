@@ -18,8 +18,13 @@ struct Pci3000Station : TncFixture {
       : TncFixture("[TNC1]\r\nType=PCI-3000\r\n" + extra), card(simulated) {
     InstallSimulatedCard(io_ports, base, 5, card);
   }
-  std::unique_ptr<TTnc> Start() { return CreateTnc(Environment()); }
+  std::unique_ptr<TTnc> Start() {
+    TncEnvironment environment = Environment();
+    environment.stop_auto_cq = [this] { ++auto_cq_stops; };
+    return CreateTnc(environment);
+  }
   SimulatedPci3000 card;
+  int auto_cq_stops = 0;
 };
 
 TEST(Pci3000, StartsKeysAbortsAndShutsDownWithItsCommandBytes) {
@@ -84,6 +89,20 @@ TEST(Pci3000, ACardThatNeverEchoesOrStaysBusyDoesNotHoldTheProgramForEver) {
   // Esc leaves the echo wait of the first character, and the rest of the text is dropped.
   EXPECT_EQ(station.card.TakeWritten(), "C");
   EXPECT_LT(station.timer.Now() - start, 5s);
+  EXPECT_EQ(station.auto_cq_stops, 1);
+}
+
+TEST(Pci3000, EscWhileTheCardSendsDropsTheRestAndStopsTheAutomaticCq) {
+  Pci3000Station station(0x260);
+  std::unique_ptr<TTnc> tnc = station.Start();
+  station.card.TakeWritten();
+  station.terminal.Type("\x1b");
+  tnc->SendString("CQ CQ");
+  EXPECT_EQ(station.card.TakeWritten(), "C");
+  EXPECT_EQ(station.auto_cq_stops, 1);
+  tnc->SendString("TU");
+  EXPECT_EQ(station.card.TakeWritten(), "TU");
+  EXPECT_EQ(station.auto_cq_stops, 1);
 }
 
 TEST(Pci3000, WithoutACardTheProgramEndsWithAFailureAndItsReason) {

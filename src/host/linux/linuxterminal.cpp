@@ -238,6 +238,24 @@ void LinuxTerminal::Print(std::string_view text) { Write(out_fd_, Cp437ToUtf8(te
 
 void LinuxTerminal::PrintError(std::string_view text) { Write(error_fd_, Cp437ToUtf8(text)); }
 
+void LinuxTerminal::PrintColoured(std::string_view text, Attr attr) {
+  if (!interactive_) return Print(text);
+  // The PC's colour numbers in the order of the terminal's: black, red, green, yellow, blue, ...
+  constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  const int foreground = attr & 0x0F, background = (attr >> 4) & 0x07;
+  const std::string colour = "\x1b[" + std::to_string((foreground >= 8 ? 90 : 30) + kAnsi[foreground & 7]) +
+                             ";" + std::to_string(40 + kAnsi[background]) + "m";
+  // Each line's colour ends before its line end, so that a line that scrolls up is not filled with it.
+  std::string out;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    if (end > start) out += colour + Cp437ToUtf8(text.substr(start, end - start)) + "\x1b[0m";
+    if (end < text.size()) out += '\n';
+    start = end + 1;
+  }
+  Write(out_fd_, out);
+}
+
 std::optional<std::string> LinuxTerminal::ReadLine() {
   for (;;) {
     if (const size_t end = line_input_.find('\n'); end != std::string::npos) {

@@ -33,6 +33,7 @@ class LinuxTerminal final : public Terminal, public Watched {
 
   void Print(std::string_view text) override;
   void PrintError(std::string_view text) override;
+  void PrintColoured(std::string_view text, Attr attr) override;
   std::optional<std::string> ReadLine() override;
   void ClearLines() override;
 

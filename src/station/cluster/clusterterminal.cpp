@@ -36,6 +36,11 @@ ComCluster::ComCluster(const StationEnvironment& environment, ClusterEvents& eve
 }
 
 void ComCluster::Idle() {
+  // A cable pulled out is said once in the trace, not on every poll.
+  if (port_->Gone() != gone_traced_) {
+    gone_traced_ = port_->Gone();
+    if (gone_traced_) env_.trace.TraceLine("ComCluster.Idle.GetChar:the device is gone");
+  }
   // All that has come: the port's buffer is no place to let a spot grow old.
   while (!port_->Waiting().empty()) {
     const char ch = Printable(port_->Take(1).front());

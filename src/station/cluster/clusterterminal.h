@@ -63,6 +63,7 @@ class ComCluster : public TClusterTerminal {
 
  private:
   std::unique_ptr<SerialPort> port_;
+  bool gone_traced_ = false;
 };
 
 class TNetClusterTerminal : public TClusterTerminal {

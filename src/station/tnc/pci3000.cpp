@@ -161,8 +161,12 @@ void TPci3000::SendString(std::string_view text) {
   stop_sending_ = false;
   for (char ch : text) {
     SendChar(ch);
-    if (stop_sending_) break;
-    if (env_.ui.KeyWaiting() && env_.ui.PollKey() == keys::Esc) break;
+    if (!stop_sending_ && env_.ui.KeyWaiting() && env_.ui.PollKey() == keys::Esc) stop_sending_ = true;
+    if (stop_sending_) {
+      // The card has taken the operator's Esc, so it stops the automatic CQ as the console's Esc would.
+      if (env_.stop_auto_cq) env_.stop_auto_cq();
+      break;
+    }
   }
   while (env_.ui.KeyWaiting()) env_.ui.PollKey();
   stop_sending_ = false;

@@ -7,7 +7,9 @@
 namespace zebu {
 namespace {
 
-constexpr int kLabelColumn = 2;
+// Counted from inside the frame: on a menu whose frame stands at the screen's column 2, the labels stand at
+// column 3 and the fields at column 24.
+constexpr int kLabelColumn = 1;
 constexpr int kFieldColumn = 22;
 constexpr char kChoiceMark = '\xF1';
 

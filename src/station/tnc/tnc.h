@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -35,6 +36,8 @@ struct TncEnvironment {
   // Where the set-up menus take their keys from: the logger's idle poll, so that the station is served
   // while a menu is open. The plain wait of the Ui when not given.
   KeyHook key_hook = {};
+  // Stops the automatic CQ, for a modem that reads the operator's Esc itself while it sends.
+  std::function<void()> stop_auto_cq = {};
 };
 
 // The kinds by their numbers, which the work sheet and the tuning display go by.

@@ -32,7 +32,8 @@ int RunCallZap(Host& host, const Arguments& arguments) {
     terminal.Print("\n");
     terminal.ClearLines();
     terminal.Print(
-        "ZEBU by QZ9Y v3.0 - the RTTY contest logger's tools\n"
+        "ZEBU by QZ9Y v3.0\n"
+        "One of the tools of ZEBU by QZ9Y, the RTTY contest logger.\n"
         "CALLZAP Utility (remove a callsign from log)\n");
     if (terminal.IsInteractive()) runtime.ui.Idle(runtime.ui.Now() + std::chrono::milliseconds(1000));
     const std::optional<std::string> picked = arguments.size() == 1 ? arguments[0] : PickLog(runtime);

@@ -38,8 +38,7 @@ int RunKbBind(Host& host, const Arguments& /*arguments*/) {
                           fmt::format("KBBIND: the entry {}={} could not be written to ZEBU.INI.",
                                       KeyMapName(original), KeyMapName(replacement)));
       }
-      terminal.Print(fmt::format("Entry made to ZEBU.INI file ({}={})\n\n", KeyMapName(original),
-                                 KeyMapName(replacement)));
+      terminal.Print("Entry made to ZEBU.INI file\n\n");
       terminal.Print("Enter Y then <enter> to remap another key\n");
       const std::string answer = terminal.ReadLine().value_or("");
       if (answer.empty() || Upper(answer[0]) != 'Y') return kExitOk;

@@ -20,6 +20,9 @@ constexpr std::array kDataBits = {8, 7};
 constexpr std::array kStopBits = {2, 1};
 constexpr std::array kParities = {Parity::None, Parity::Odd, Parity::Even};
 constexpr std::string_view kLeaveHostMode = "\x01OHON\x17";
+// Its lines are green, and what it found or heard is light red.
+constexpr Attr kColourA = 0x02;
+constexpr Attr kColourB = 0x0C;
 
 std::string_view ParityName(Parity parity) { return kParityNames[static_cast<size_t>(parity)]; }
 
@@ -38,9 +41,16 @@ class Probe {
   int Run();
 
  private:
-  void Say(std::string_view line) { host_.terminal.Print(std::string(line) + "\n"); }
+  void Say(std::string_view line, Attr colour = kColourA) {
+    host_.terminal.PrintColoured(std::string(line) + "\n", colour);
+  }
+  // A label in the program's colour and what follows it in the other.
+  void SayPair(std::string_view label, std::string_view value) {
+    host_.terminal.PrintColoured(label, kColourA);
+    Say(value, kColourB);
+  }
   std::string Ask(std::string_view question) {
-    host_.terminal.Print(std::string(question) + "\n");
+    Say(question);
     return host_.terminal.ReadLine().value_or("");
   }
   bool Yes(std::string_view question) {
@@ -53,15 +63,30 @@ class Probe {
     host_.timer.WaitUntil(limit, [&] { return port.Waiting().size() >= 15; });
     return port.Take(15);
   }
-  void Send(SerialPort& port, std::string_view bytes, std::string_view what) {
+  // A port whose device has vanished is the one line error that a probe can meet here.
+  void Send(SerialPort& port, std::string_view bytes) {
     port.Write(bytes);
-    if (port.Gone()) ErrorReport(what);
+    if (port.Gone()) LineError(port, "TX Line error ");
+  }
+  std::string Receive(SerialPort& port) {
+    std::string reply = Read(port, Ticks(5));
+    if (port.Gone()) LineError(port, "RX Line error ");
+    DataReport(reply);
+    return reply;
+  }
+  void LineError(SerialPort& port, std::string_view what) {
+    ErrorReport(what);
+    port.DiscardInput();
   }
   void ErrorReport(std::string_view what) {
-    if (messages_) Say(fmt::format("\n{}:device gone", what));
+    if (!messages_) return;
+    Say("");
+    SayPair(std::string(what) + ":", "device gone");
   }
   void DataReport(std::string_view reply) {
-    if (data_) Say(fmt::format("\nData Recd:{}", reply));
+    if (!data_) return;
+    Say("");
+    SayPair("Data Recd:", reply);
   }
   void ShowPortTable();
   void Autobaud();
@@ -100,12 +125,10 @@ void Probe::Autobaud() {
 }
 
 bool Probe::ProbeCommandMode(SerialPort& port) {
-  Send(port, kLeaveHostMode, "TX Line error ");
-  DataReport(Read(port, Ticks(5)));
-  Send(port, "\x03", "TX Line error ");
-  const std::string reply = Read(port, Ticks(5));
-  DataReport(reply);
-  return Contains(reply, "cmd:");
+  Send(port, kLeaveHostMode);
+  Receive(port);
+  Send(port, "\x03");
+  return Contains(Receive(port), "cmd:");
 }
 
 bool Probe::Search() {
@@ -122,7 +145,8 @@ bool Probe::Search() {
               .baud = baud, .data_bits = data_bits, .parity = parity, .stop_bits = stop_bits};
           Say("Trying...");
           Say(fmt::format("{},{},{},{},{}", ComPorts::Name(com_number_), baud, data_bits, stop_bits,
-                          ParityName(parity)));
+                          ParityName(parity)),
+              kColourB);
           auto port = Open(line);
           port->DiscardInput();
           if (ProbeCommandMode(*port)) {
@@ -163,11 +187,11 @@ int Probe::Run() {
     if (Contains(reply, "cmd:")) {
       Say("AEA Unit now in Command Mode!");
       Say("Settings:");
-      Say("  Port     : " + ComPorts::Name(com_number_));
-      Say(fmt::format("  Baud Rate: {}", found_.baud));
-      Say(fmt::format("  Data Bits: {}", found_.data_bits));
-      Say(fmt::format("  Stop Bits: {}", found_.stop_bits));
-      Say(fmt::format("  Parity   : {}", ParityName(found_.parity)));
+      SayPair("  Port     : ", ComPorts::Name(com_number_));
+      SayPair("  Baud Rate: ", std::to_string(found_.baud));
+      SayPair("  Data Bits: ", std::to_string(found_.data_bits));
+      SayPair("  Stop Bits: ", std::to_string(found_.stop_bits));
+      SayPair("  Parity   : ", ParityName(found_.parity));
       Say("");
     }
     port->Write("PERM\r");
@@ -185,7 +209,7 @@ int Probe::Run() {
       host_.timer.Sleep(2000ms);
     }
   } catch (const IoError& error) {
-    Say(std::string("Failed to open comport: ") + error.what());
+    SayPair("Failed to open comport: ", error.what());
     return 0;
   }
   Say("Done!");
@@ -196,10 +220,10 @@ int Probe::Run() {
 
 int RunTncProbe(Host& host, const Arguments& arguments) {
   Terminal& terminal = host.terminal;
-  terminal.Print("AEA Utility to identify serial parameters.\n");
-  terminal.Print("Finds the port settings of a PK-232, PK-900 or DSP-232 for ZEBU.\n\n");
+  terminal.PrintColoured("AEA Utility to identify serial parameters.\n", kColourA);
+  terminal.PrintColoured("Finds the port settings of a PK-232, PK-900 or DSP-232 for ZEBU.\n\n", kColourA);
   if (arguments.empty()) {
-    terminal.Print(
+    terminal.PrintColoured(
         "Tries to place the AEA unit into the command mode.\n"
         "Use /1 to use COM1 ... /8=Com8\n"
         "Use /msg to see error messages\n"
@@ -209,7 +233,8 @@ int RunTncProbe(Host& host, const Arguments& arguments) {
         "examples:     TNCPROBE /1\n"
         "              TNCPROBE /2 /msg\n"
         "              TNCPROBE /1 /msg /data\n"
-        "\n");
+        "\n",
+        kColourA);
     return 0;
   }
   int com_number = 1;
