@@ -91,7 +91,7 @@ int64_t TWpxContest::ScoreOf(const TCounters& counters) const {
 }
 
 std::string TWpxContest::MultFlagText(const TQsoRecord& qso) const {
-  return qso.QthMult ? WpxPrefix(qso.Call) : "";
+  return qso.QthMult ? Cut(WpxPrefix(qso.Call), 5) : "";
 }
 
 EntryLayout TWpxContest::EntryLines() const {
