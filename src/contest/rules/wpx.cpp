@@ -133,8 +133,11 @@ void TWpxContest::ShowScoreSummary() {
   ShowScoreWindow("WPX Score Summary", lines);
 }
 
+// The prefixes take the place of the country sheet.
 void TWpxContest::WriteReports() {
-  TContest::WriteReports();
+  PrintBandLogs();
+  WriteSummary();
+  PrintDupeSheet();
   WritePrefixSheet(Env().files, Env().notices, Log().LogFileName("WPX"), prefixes_);
   if (IsMultiTransmitter(Env().settings)) WriteStationListings();
 }
