@@ -55,5 +55,25 @@ TEST(Listing, TheSpDxSummaryCountsContinentsOnce) {
   EXPECT_EQ(table[9], "Continents counted only once (not once per band)");
 }
 
+// The Sprint writes no band listings, dupe sheet or country sheet, and WPX no country sheet.
+TEST(Reports, EachContestWritesItsOwnFiles) {
+  struct ReportCase {
+    Contest contest;
+    std::vector<std::string> written, left_out;
+  };
+  const ReportCase cases[] = {
+      {Contest::ArrlRoundup, {"TEST.20", "TEST.ALL", "TEST.SUM", "TEST.DUP", "TEST.MUL", "TEST.USA"}, {}},
+      {Contest::InternetSprint, {"TEST.ALL", "TEST.SUM"}, {"TEST.20", "TEST.80", "TEST.DUP", "TEST.MUL"}},
+      {Contest::Wpx, {"TEST.20", "TEST.ALL", "TEST.SUM", "TEST.DUP", "TEST.WPX"}, {"TEST.MUL"}},
+  };
+  for (const ReportCase& report : cases) {
+    TestStation station(report.contest);
+    station.Log({"DL1ABC", "", Band::M20, 5});
+    station.Rules().WriteReports();
+    for (const std::string& name : report.written) EXPECT_TRUE(station.Disk().Exists(name)) << name;
+    for (const std::string& name : report.left_out) EXPECT_FALSE(station.Disk().Exists(name)) << name;
+  }
+}
+
 }  // namespace
 }  // namespace zebu

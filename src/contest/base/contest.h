@@ -255,6 +255,10 @@ class TContest {
   void Announce(std::string_view note) const;
   // The score summary window over the receive window, with its lines, until a key.
   void ShowScoreWindow(std::string_view title, const std::vector<std::string>& lines);
+  // The parts of WriteReports, for a contest that leaves some out: <log>.ALL, <log>.DUP and <log>.MUL.
+  void PrintAllListing();
+  void PrintDupeSheet();
+  void PrintCountrySheet();
   // Counts the score again from the contacts, as after every change.
   void Recount();
 
@@ -267,6 +271,8 @@ class TContest {
   // derived fields change written back.
   void Rederive();
   void Tally(const TQsoRecord& qso, int sign);
+  // One listing of the contacts, those of one band or all.
+  void PrintListing(std::string_view extension, std::optional<Band> band);
   void SetOwnStation();
   void Keep(const StoredQso& stored);
   void Forget(const StoredQso& stored);

@@ -14,21 +14,24 @@ std::string TContest::SummaryLocation() const {
   return "Location:  " + env_.settings.GetString("Qth", "Profile");
 }
 
-void TContest::PrintBandLogs() {
+void TContest::PrintListing(std::string_view extension, std::optional<Band> band) {
   std::vector<TQsoRecord> contacts;
   contacts.reserve(contacts_.size());
   for (const auto& [key, kept] : contacts_) contacts.push_back(QsoOf(kept));
-  const std::string title = PageTitle(env_.settings, Name());
+  const std::string name = log_->LogFileName(extension);
+  env_.notices.ShowMessage("Preparing: " + name);
   const auto date_text = [this](DayNumber date) { return env_.clock.DateText(date); };
-  const auto write = [&](std::string_view extension, std::optional<Band> band) {
-    const std::string name = log_->LogFileName(extension);
-    env_.notices.ShowMessage("Preparing: " + name);
-    const std::string text = ListingText(Columns(), title, contacts, band, date_text);
-    env_.notices.Attempt([&] { env_.files.Replace(name, text); });
-  };
-  for (Band band : kBands) write(kBandNames[band], band);
-  write("ALL", std::nullopt);
+  const std::string text =
+      ListingText(Columns(), PageTitle(env_.settings, Name()), contacts, band, date_text);
+  env_.notices.Attempt([&] { env_.files.Replace(name, text); });
 }
+
+void TContest::PrintBandLogs() {
+  for (Band band : kBands) PrintListing(kBandNames[band], band);
+  PrintAllListing();
+}
+
+void TContest::PrintAllListing() { PrintListing("ALL", std::nullopt); }
 
 void TContest::WriteSummary() {
   const std::string name = log_->LogFileName("SUM");
@@ -47,7 +50,13 @@ void TContest::WriteSummary() {
 void TContest::WriteReports() {
   PrintBandLogs();
   WriteSummary();
-  dupes_.PrintDupes(env_.files, env_.notices, log_->LogFileName("DUP"));
+  PrintDupeSheet();
+  PrintCountrySheet();
+}
+
+void TContest::PrintDupeSheet() { dupes_.PrintDupes(env_.files, env_.notices, log_->LogFileName("DUP")); }
+
+void TContest::PrintCountrySheet() {
   WriteCountrySheet(env_.files, env_.notices, *country_, env_.log_base_name,
                     {.OwnCall = env_.settings.GetString("Call", "Profile")});
 }

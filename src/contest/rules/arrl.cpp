@@ -6,7 +6,6 @@
 #include "contest/windows/checksheets.h"
 #include "core/log/entryline.h"
 #include "host/text.h"
-#include "tui/window.h"
 
 namespace zebu {
 namespace {
@@ -145,17 +144,7 @@ void TArrlRoundupContest::WriteReports() {
 }
 
 void TArrlRoundupContest::ShowScoreSummary() {
-  Ui& ui = Env().ui;
-  // Over the receive window, whose right column is W - 12 and top row 1.
-  Window window(ui,
-                [](Size screen) {
-                  return Rect{screen.columns - 52, 2, screen.columns - 14, 12};
-                },
-                {.title = std::string(ScoreSummaryTitle())});
-  const std::vector<std::string> lines = RoundupScoreLines(Counts(), Score());
-  for (size_t i = 0; i < lines.size(); ++i) window.Write(static_cast<int>(i) + 1, 1, lines[i]);
-  window.WriteAt({12, window.Bounds().left + 14}, "Press Any Key to continue");
-  ui.WaitKey();
+  ShowScoreWindow(ScoreSummaryTitle(), RoundupScoreLines(Counts(), Score()));
 }
 
 void TArrlRoundupContest::ShowMultSheet() { ShowUsVeSheet(Env().ui, Number(), states_, &provinces_); }

@@ -168,10 +168,12 @@ std::vector<std::string> TBartgSprintContest::SummaryBandTable() const {
   return lines;
 }
 
+// The continent sheet comes before the districts here.
 void TBartgContest::WriteReports() {
-  TDistrictContest::WriteReports();
-  continents_.PrintSheet(Env().files, Env().notices, Log().LogFileName("CON"),
-                         Env().settings.GetString("Call", "Profile"));
+  TContest::WriteReports();
+  const std::string own_call = Env().settings.GetString("Call", "Profile");
+  continents_.PrintSheet(Env().files, Env().notices, Log().LogFileName("CON"), own_call);
+  PrintDistricts(Env().files, Env().notices, Log().LogFileName("DIS"), Number(), Sheets(), own_call);
 }
 
 void TBartgContest::ShowScoreSummary() {

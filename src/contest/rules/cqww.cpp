@@ -200,7 +200,8 @@ const LogColumns& TCqwwContest::Columns() const { return kColumns; }
 std::vector<std::string> TCqwwContest::SummaryBandTable() const {
   std::vector<std::string> lines =
       CountTable("Band    QSOs   Pts   QTH    DX  Zones", ScoreColumns(Counts()), std::string(38, '-'));
-  lines.push_back(std::string(38, '-'));
+  // The Roundup's two rules under the totals, with no note between them: every multiplier counts per band.
+  lines.insert(lines.end(), 2, std::string(38, '-'));
   return lines;
 }
 

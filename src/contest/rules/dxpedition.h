@@ -28,7 +28,6 @@ class TDxPeditionContest : public TContest {
   // The US/VE sheet.
   void ShowMultSheet() override;
   SheetList MultSheetList() const override { return SheetList::UsStates; }
-  DistrictSheets Districts() const override { return {.w = &w_districts_}; }
 
  protected:
   void MarkMults(TQsoRecord& qso) override;
@@ -39,6 +38,7 @@ class TDxPeditionContest : public TContest {
  private:
   TUsStateList states_;
   TVeProvList provinces_{"DXPD"};
+  // Only for the call area that names a Canadian's province; the mode keeps no district sheet of its own.
   TDistrictSheet w_districts_;
 };
 

@@ -101,6 +101,11 @@ void TSprintContest::ShowScoreSummary() {
   ShowScoreWindow("SPRINT Score Summary", lines);
 }
 
+void TSprintContest::WriteReports() {
+  PrintAllListing();
+  WriteSummary();
+}
+
 void TSprintContest::EditQsoFields(Form& form, TQsoRecord& qso) {
   static constexpr EditRow kRows[] = {
       {"State/Prov", EditKind::Code}, {"Op Name", EditKind::OpName}, {"Rec'd Ser#", EditKind::Serial}};

@@ -23,6 +23,8 @@ class TSprintContest : public TContest {
   const LogColumns& Columns() const override;
   std::vector<std::string> SummaryBandTable() const override;
   void ShowScoreSummary() override;
+  // The listing of every contact and the summary only: the repeat rule knows no bands and no dupe sheet.
+  void WriteReports() override;
 
  protected:
   std::string MissingFields(const TQsoRecord& qso) const override;

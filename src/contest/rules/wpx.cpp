@@ -91,7 +91,7 @@ int64_t TWpxContest::ScoreOf(const TCounters& counters) const {
 }
 
 std::string TWpxContest::MultFlagText(const TQsoRecord& qso) const {
-  return qso.QthMult ? WpxPrefix(qso.Call) : "";
+  return qso.QthMult ? Cut(WpxPrefix(qso.Call), 5) : "";
 }
 
 EntryLayout TWpxContest::EntryLines() const {
@@ -133,8 +133,11 @@ void TWpxContest::ShowScoreSummary() {
   ShowScoreWindow("WPX Score Summary", lines);
 }
 
+// The prefixes take the place of the country sheet.
 void TWpxContest::WriteReports() {
-  TContest::WriteReports();
+  PrintBandLogs();
+  WriteSummary();
+  PrintDupeSheet();
   WritePrefixSheet(Env().files, Env().notices, Log().LogFileName("WPX"), prefixes_);
   if (IsMultiTransmitter(Env().settings)) WriteStationListings();
 }
