@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "host/linux/linuxhost.h"
+#include "support/tmuxsession.h"
 #include "tui/keydecoder.h"
 
 namespace zebu {
@@ -24,6 +25,12 @@ using namespace std::chrono_literals;
 
 constexpr char kChildVariable[] = "ZEBU_TERMINAL_CHILD";
 constexpr std::string_view kTitle = "ZEBU TERMINAL \x01\x1b[31m";
+
+std::string Joined(const std::vector<std::string>& rows) {
+  std::string text;
+  for (const std::string& row : rows) text += row + "\n";
+  return text;
+}
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream file(path);
@@ -68,35 +75,6 @@ TEST(TerminalChild, ShowsAFrameAndNotesKeys) {
   }
 }
 
-class Tmux {
- public:
-  explicit Tmux(const fs::path& folder)
-      : socket_("zebu-test-" + std::to_string(std::random_device()())), folder_(folder) {}
-  ~Tmux() { Run("kill-server"); }
-
-  int Run(const std::string& arguments) const {
-    return std::system(fmt::format("tmux -L {} {} >/dev/null 2>&1", socket_, arguments).c_str());
-  }
-  std::string Capture(const std::string& flags = "") const {
-    const fs::path out = folder_ / "capture";
-    std::system(
-        fmt::format("tmux -L {} capture-pane -p {} -t 0 > '{}' 2>/dev/null", socket_, flags, out.string())
-            .c_str());
-    return ReadFile(out);
-  }
-  bool WaitFor(const std::string& text, std::chrono::milliseconds limit = 5000ms) const {
-    for (auto waited = 0ms; waited < limit; waited += 50ms) {
-      if (Capture().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(50ms);
-    }
-    return false;
-  }
-
- private:
-  std::string socket_;
-  fs::path folder_;
-};
-
 int64_t CpuTicks(const std::string& pid) {
   std::ifstream stat("/proc/" + pid + "/stat");
   std::string field;
@@ -119,19 +97,16 @@ TEST_P(TerminalInTmux, ShowsTheFrameAndLeavesTheTerminalAsItFoundIt) {
     ~Remover() { fs::remove_all(folder); }
   } remover{folder};
   const fs::path program = fs::read_symlink("/proc/self/exe");
-  Tmux tmux(folder);
   const std::string f = folder.string();
-  const std::string script = fmt::format(
-      "ulimit -c 0; stty -a > {0}/before; {1}={0} {2} --gtest_filter=TerminalChild.* 2>/dev/null; stty -a > "
-      "{0}/after; "
-      "echo AFTERWARDS; sleep 60",
-      f, kChildVariable, program.string());
-  ASSERT_EQ(tmux.Run(fmt::format("new-session -d -x 80 -y 25 \"{}\"", script)), 0);
-  ASSERT_TRUE(tmux.WaitFor("ZEBU TERMINAL")) << tmux.Capture();
+  TmuxSession tmux(
+      f, fmt::format("ulimit -c 0; stty -a > {0}/before; {1}={0} {2} --gtest_filter=TerminalChild.* "
+                     "2>/dev/null; stty -a > {0}/after",
+                     f, kChildVariable, program.string()));
+  ASSERT_TRUE(tmux.WaitFor("ZEBU TERMINAL")) << Joined(tmux.Screen());
 
-  const std::string screen = tmux.Capture();
+  const std::string screen = Joined(tmux.Screen());
   EXPECT_NE(screen.find("ZEBU TERMINAL ☺←[31m"), std::string::npos) << screen;
-  const std::string coloured = tmux.Capture("-e");
+  const std::string coloured = Joined(tmux.ScreenWithColours());
   EXPECT_NE(coloured.find("44m"), std::string::npos) << coloured;  // the blue background
   EXPECT_NE(coloured.find("5m"), std::string::npos) << coloured;   // blink
 
@@ -141,20 +116,20 @@ TEST_P(TerminalInTmux, ShowsTheFrameAndLeavesTheTerminalAsItFoundIt) {
   std::this_thread::sleep_for(500ms);
   EXPECT_LE(CpuTicks(pid) - ticks, 2);
 
-  tmux.Run("send-keys -t 0 a");
-  tmux.Run("send-keys -t 0 C-c");
+  tmux.Send({"a"});
+  tmux.Send({"C-c"});
   for (int i = 0; i < 100 && ReadFile(folder / "keys").find("2E03") == std::string::npos; ++i) {
     std::this_thread::sleep_for(20ms);
   }
   const std::string way_out = GetParam();
   if (way_out == "key") {
-    tmux.Run("send-keys -t 0 M-q");
+    tmux.Send({"M-q"});
   } else {
     std::system(fmt::format("kill -{} {}", way_out, pid).c_str());
   }
-  ASSERT_TRUE(tmux.WaitFor("AFTERWARDS")) << tmux.Capture();
+  ASSERT_TRUE(tmux.WaitForExit()) << Joined(tmux.Screen());
   EXPECT_EQ(ReadFile(folder / "after"), ReadFile(folder / "before"));
-  EXPECT_EQ(tmux.Capture().find("ZEBU TERMINAL"), std::string::npos);
+  EXPECT_EQ(Joined(tmux.Screen()).find("ZEBU TERMINAL"), std::string::npos);
   const std::string keys = ReadFile(folder / "keys");
   EXPECT_NE(keys.find("1E61"), std::string::npos) << keys;
   EXPECT_NE(keys.find("2E03"), std::string::npos) << keys;  // Ctrl-C is a key
