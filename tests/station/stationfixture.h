@@ -27,8 +27,9 @@ class RigNotices : public Notices {
   void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
   std::string Prompt(std::string_view) override { return {}; }
   BoxAnswer MessageBox4(std::string_view title, std::string_view line1, std::string_view line2,
-                        std::string_view) override {
-    boxes.push_back(std::string(title) + "|" + std::string(line1) + "|" + std::string(line2));
+                        std::string_view line3) override {
+    boxes.push_back(std::string(title) + "|" + std::string(line1) + "|" + std::string(line2) + "|" +
+                    std::string(line3));
     return BoxAnswer::Enter;
   }
   void IoFailed(const IoError& error) override { throw error; }
