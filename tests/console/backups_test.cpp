@@ -138,7 +138,8 @@ TEST(LogBackups, AnAutosavePathThatIsMissingIsReportedAtTheStart) {
   f.station.Settings().SetString("Path", "Autosave", "LOGS\\SAVED");
   EXPECT_EQ(f.Backups().AutoSavePath(), "LOGS\\SAVED\\");
   EXPECT_EQ(f.notices.boxes,
-            std::vector<std::string>{"AUTOSAVE ERROR: Invalid autosave path specified in ZEBU.INI,"});
+            std::vector<std::string>{"AUTOSAVE ERROR|Invalid autosave path specified in "
+                                     "ZEBU.INI,|Path=LOGS\\SAVED|must exist on the specified drive."});
 }
 
 DateTime At(int hour, int minute) { return {DayNumber{46000}, TimeOfDay((hour * 60 + minute) * 60)}; }

@@ -1,6 +1,7 @@
 // INI.TXT is the operator's list of every setting: each key that a program reads by name must stand in it.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -34,16 +35,32 @@ std::set<std::pair<std::string, std::string>> KeysRead() {
   return keys;
 }
 
-TEST(IniText, NamesEverySectionAndKeyThatIsRead) {
+// The text of each section: from the line that begins with its name in brackets to the next such line.
+std::map<std::string, std::string> Sections(const std::string& text) {
+  std::map<std::string, std::string> sections;
+  std::string* current = nullptr;
+  for (const std::string& line : Lines(text)) {
+    if (line.starts_with("[")) current = &sections[line.substr(1, line.find(']') - 1)];
+    if (current) *current += line + "\n";
+  }
+  return sections;
+}
+
+TEST(IniText, NamesEverySectionAndKeyThatIsReadInItsSection) {
   const std::string ini = Upper(ReadFile(SourceFolder() + "/data/INI.TXT"));
   ASSERT_FALSE(ini.empty());
+  const auto sections = Sections(ini);
   const auto keys = KeysRead();
   EXPECT_GT(keys.size(), 50u);
   for (const auto& [key, section] : keys) {
-    EXPECT_NE(ini.find("[" + section + "]"), std::string::npos) << "section [" << section << "]";
+    const auto named_section = sections.find(section);
+    if (named_section == sections.end()) {
+      ADD_FAILURE() << "section [" << section << "]";
+      continue;
+    }
     const std::regex named("(^|[^A-Z0-9#-])" + std::regex_replace(key, std::regex(R"([#\-])"), R"(\$&)") +
                            "=");
-    EXPECT_TRUE(std::regex_search(ini, named)) << key << " of [" << section << "]";
+    EXPECT_TRUE(std::regex_search(named_section->second, named)) << key << " of [" << section << "]";
   }
 }
 

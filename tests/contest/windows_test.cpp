@@ -121,7 +121,8 @@ TEST(FunctionKeys, StayAsTheyWereWithoutDefaultIni) {
   FunctionKeyTexts keys = LoadFunctionKeys(panel.settings);
   EXPECT_FALSE(ResetFunctionKeys(panel.files, panel.settings, panel.notices, "ARRL", keys));
   EXPECT_EQ(panel.notices.boxes,
-            std::vector<std::string>{"File not found!: In attempting to read the DEFAULT.INI"});
+            std::vector<std::string>{
+                "File not found!|In attempting to read the DEFAULT.INI|file, it was unable to be located."});
   EXPECT_EQ(keys[0], "MY CQ");
 }
 

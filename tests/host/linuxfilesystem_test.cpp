@@ -84,6 +84,8 @@ TEST_F(LinuxFiles, ALockedFileNamesWhoHoldsIt) {
   EXPECT_TRUE(std::regex_match(*holder, std::regex("host_tests \\(process [0-9]+\\)"))) << *holder;
 }
 
+// The holder opens the log once more and closes it again, as the logger does when it copies the log: that
+// may not hide who holds it.
 TEST_F(LinuxFiles, AnotherProgramsLockNamesThatProgram) {
   system_.Open(At("CQWW.BIN"), OpenMode::Create);
   int ready[2];
@@ -92,6 +94,7 @@ TEST_F(LinuxFiles, AnotherProgramsLockNamesThatProgram) {
   if (holder == 0) {
     const auto held = system_.Open(At("CQWW.BIN"), OpenMode::Update);
     const bool locked = !held->Lock();
+    system_.Open(At("CQWW.BIN"), OpenMode::Read);
     [[maybe_unused]] const ssize_t told = write(ready[1], locked ? "y" : "n", 1);
     pause();
     _exit(0);

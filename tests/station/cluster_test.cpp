@@ -95,6 +95,17 @@ TEST(PacketMonitor, ShortLongAndCrookedLinesAreShownOrIgnoredNeverFatal) {
             "de K1TTT: contest this weekend");  // from 8 before the colon
 }
 
+TEST(ComCluster, APortThatCannotBeOpenedIsNamedWithItsDeviceAndTheReason) {
+  FakeTimer timer;
+  FakeSerialPorts ports;
+  ports.Refuse("/dev/cluster");
+  StationRig station(timer, ports, "[CLUSTER]\r\nComPort=2\r\n[COM2]\r\nDevice=/dev/cluster\r\n");
+  Logbook book;
+  EXPECT_EQ(CreateCluster(station.Environment(), book), nullptr);
+  EXPECT_EQ(station.notices.received, "\rPacket: COM2 cannot be opened, /dev/cluster: No such device");
+  EXPECT_TRUE(Contains(station.Traced(), "Error! Cluster Terminal not created for COM2"));
+}
+
 TEST(FileCluster, TakesTheFileAwayBeforeReadingAndSleepsBetweenLooks) {
   ClusterFixture cluster("FileSeconds=30\r\n");
   cluster.station.system.SetFile("SPOTS.TXT", SpotLine("14080.0", "W1AW") + "\r\n");

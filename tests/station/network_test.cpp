@@ -303,5 +303,16 @@ TEST(StationNetwork, ABusyStationLeavesBlocksWaitingAndTheChainSeesItNotReady) {
   EXPECT_EQ(net[2].store.qsos.size(), 1u);
 }
 
+TEST(StationNetwork, ALinkThatCannotBeOpenedIsNamedWithItsDeviceAndTheReason) {
+  FakeTimer timer;
+  FakeSerialPorts ports;
+  ports.Refuse("s1a");
+  Logger logger(timer, ports, 1, Ini(1, true));
+  EXPECT_FALSE(logger.network.HasLinkA());
+  EXPECT_EQ(logger.station.notices.boxes,
+            std::vector<std::string>{
+                "SEVERE ERROR|Couldn't allocate the network|comport.  Will not be used|s1a: No such device"});
+}
+
 }  // namespace
 }  // namespace zebu

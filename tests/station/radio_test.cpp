@@ -132,6 +132,11 @@ TEST(Radio, AnUnknownTypeOrASilentRadioIsNoRadio) {
   StationRig silent(timer, ports, "[RADIO]\r\nType=IC-735\r\nComPort=2\r\n");
   EXPECT_FALSE(CreateRadio(silent.Environment()));
   EXPECT_TRUE(Contains(silent.notices.received, "\rRadio: Unable to initialize, will not be used."));
+  ports.Refuse("/dev/gone");
+  StationRig unplugged(timer, ports,
+                       "[RADIO]\r\nType=KENWOOD\r\nComPort=3\r\n[COM3]\r\nDevice=/dev/gone\r\n");
+  EXPECT_FALSE(CreateRadio(unplugged.Environment()));
+  EXPECT_TRUE(Contains(unplugged.notices.received, "\rRadio: /dev/gone: No such device"));
   StationRig ninth(timer, ports, "[RADIO]\r\nType=KENWOOD\r\nComPort=9\r\n");
   EXPECT_FALSE(CreateRadio(ninth.Environment()));
   EXPECT_EQ(ninth.notices.received, "");

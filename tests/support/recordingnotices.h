@@ -20,16 +20,21 @@ class RecordingNotices : public Notices {
 
   std::string received;               // the running text
   std::vector<std::string> messages;  // the message line, and the failures kept
-  std::vector<std::string> boxes;     // each box as its title, with ": " and its first line if it has one
+  std::vector<std::string> boxes;     // each box as "title|line1|line2|line3", without the empty lines at its end
 
   std::string LastMessage() const { return messages.empty() ? std::string() : messages.back(); }
 
   void PutString(std::string_view text) override { received += text; }
   void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
   std::string Prompt(std::string_view /*question*/) override { return {}; }
-  BoxAnswer MessageBox4(std::string_view title, std::string_view line1, std::string_view /*line2*/,
-                        std::string_view /*line3*/) override {
-    boxes.push_back(line1.empty() ? std::string(title) : std::string(title) + ": " + std::string(line1));
+  BoxAnswer MessageBox4(std::string_view title, std::string_view line1, std::string_view line2,
+                        std::string_view line3) override {
+    std::string box(title);
+    const std::string_view lines[] = {line1, line2, line3};
+    int shown = 3;
+    while (shown > 0 && lines[shown - 1].empty()) --shown;
+    for (int line = 0; line < shown; ++line) box += "|" + std::string(lines[line]);
+    boxes.push_back(box);
     return answer_;
   }
   void IoFailed(const IoError& error) override {

@@ -5,11 +5,13 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 
 #include <fmt/core.h>
 
@@ -24,9 +26,29 @@ std::string ProgramName(pid_t process) {
   return name.empty() ? "another program" : name;
 }
 
+// The process that holds the flock of the open file, from the kernel's table of locks, whose lines read
+// "1: FLOCK  ADVISORY  WRITE 4711 fe:00:10953363 0 EOF". A record lock would name its holder more simply,
+// but it ends when the holder closes any other handle of the same file, and a flock does not.
+std::optional<pid_t> FlockHolder(int fd) {
+  struct stat info {};
+  if (fstat(fd, &info) != 0) return std::nullopt;
+  const std::string file = fmt::format("{:02x}:{:02x}:{}", major(info.st_dev), minor(info.st_dev),
+                                       static_cast<uint64_t>(info.st_ino));
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::string number, kind, advisory, access, where;
+    long process = 0;
+    // A process that waits for a lock is listed with "->" before the kind: it holds nothing.
+    fields >> number >> kind >> advisory >> access >> process >> where;
+    if (fields && kind == "FLOCK" && where == file && process > 0) return static_cast<pid_t>(process);
+  }
+  return std::nullopt;
+}
+
 class PosixFile final : public File {
  public:
-  PosixFile(int fd, std::string path, bool writable) : fd_(fd), path_(std::move(path)), writable_(writable) {}
+  PosixFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
   ~PosixFile() override { close(fd_); }
   PosixFile(const PosixFile&) = delete;
   PosixFile& operator=(const PosixFile&) = delete;
@@ -70,29 +92,18 @@ class PosixFile final : public File {
     if (fsync(fd_) != 0) throw SystemError(errno, path_, IoStatus::WriteError);
   }
 
-  // flock keeps out every other open, in this process too; the record lock beside it only tells another
-  // program who we are, since flock cannot.
+  // flock keeps out every other open, in this process too.
   std::optional<std::string> Lock() override {
-    if (flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-      struct flock record {};
-      record.l_type = writable_ ? F_WRLCK : F_RDLCK;
-      record.l_whence = SEEK_SET;
-      fcntl(fd_, F_SETLK, &record);
-      return std::nullopt;
-    }
+    if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return std::nullopt;
     if (errno != EWOULDBLOCK) throw SystemError(errno, path_, IoStatus::AccessDenied);
-    struct flock probe {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET;
-    pid_t holder = getpid();
-    if (fcntl(fd_, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK && probe.l_pid > 0) holder = probe.l_pid;
-    return fmt::format("{} (process {})", ProgramName(holder), holder);
+    const std::optional<pid_t> holder = FlockHolder(fd_);
+    if (!holder) return "another program";
+    return fmt::format("{} (process {})", ProgramName(*holder), *holder);
   }
 
  private:
   int fd_;
   std::string path_;
-  bool writable_;
 };
 
 }  // namespace
@@ -130,7 +141,7 @@ std::unique_ptr<File> LinuxFileSystem::Open(const std::string& path, OpenMode mo
     close(fd);
     throw SystemError(EISDIR, path, IoStatus::AccessDenied);
   }
-  return std::make_unique<PosixFile>(fd, path, mode != OpenMode::Read);
+  return std::make_unique<PosixFile>(fd, path);
 }
 
 std::optional<FileInfo> LinuxFileSystem::Info(const std::string& path) {

@@ -116,6 +116,8 @@ std::unique_ptr<TClusterTerminal> CreateCluster(const StationEnvironment& env, C
     } catch (const IoError& error) {
       env.trace.TraceLine("Error! Cluster Terminal not created for COM" + std::to_string(number) + ": " +
                           error.what());
+      // Without this line an operator who wired a cluster sees nothing, and no spot ever comes.
+      env.notices.PutString("\rPacket: COM" + std::to_string(number) + " cannot be opened, " + error.what());
       return nullptr;
     }
   }

@@ -52,7 +52,7 @@ TNetWork::TNetWork(const StationEnvironment& environment, NetworkEvents& events,
     } catch (const IoError& error) {
       env_.trace.TraceLine("NETNODE: " + std::string(error.what()));
       env_.notices.MessageBox4("SEVERE ERROR", "Couldn't allocate the network", "comport.  Will not be used",
-                               "");
+                               error.what());
       return nullptr;
     }
   };

@@ -35,6 +35,7 @@ Radio::Radio(const StationEnvironment& environment, int port_number) : env_(envi
     port_ = env_.com_ports.Open(port_number, env_.com_ports.Line(port_number, defaults), ModemLines::High);
   } catch (const IoError& error) {
     env_.notices.PutString("\rCom Port for Radio could not be opened!");
+    env_.notices.PutString("\rRadio: " + std::string(error.what()));
     env_.trace.TraceLine("Radio.Init Error, " + std::string(error.what()));
   }
   const int poll_ms = std::clamp(env_.settings.GetWord("Poll", kSection, 500), 55, 5000);

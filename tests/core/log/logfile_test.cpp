@@ -216,8 +216,10 @@ TEST(LogFile, AFailedWriteIsFatalAndLeavesZebuErr) {
   EXPECT_EQ(station.Bytes("ZEBU.ERR"),
             "ZEBU  -  I/O Fatal Error generated at  14:5:0 3/7/2026\r\n\r\nError 101 Disk write error\r\n\r\n"
             "File: CQWW.BIN\r\nRecord: 1\r\n");
-  EXPECT_EQ(station.notices.boxes, (std::vector<std::string>{"ZEBU I/O Error: 101 Disk write error",
-                                                             "DISK IO ERROR: Disk write error"}));
+  EXPECT_EQ(station.notices.boxes,
+            (std::vector<std::string>{
+                "ZEBU I/O Error|101 Disk write error||See ZEBU.ERR for more information",
+                "DISK IO ERROR|Disk write error|Unable to continue!|ZEBU will now terminate."}));
   EXPECT_THROW(log->AddQso(Qso("B1B", 1, 0)), RecFileError) << "the log is given up";
 }
 
@@ -230,7 +232,9 @@ TEST(LogFile, ALogThatCannotBeMadeEndsTheProgramWithAFailure) {
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.ExitCode(), kExitFailure);
   }
-  EXPECT_EQ(station.notices.boxes, std::vector<std::string>{"SEVERE ERROR: Unable to create the log file"});
+  EXPECT_EQ(station.notices.boxes,
+            std::vector<std::string>{"SEVERE ERROR|Unable to create the log file|Be sure there is room on "
+                                     "the disk, or the|floppy is not write protected."});
   station.disk.StopFailing();
   EXPECT_THROW(station.Open(Opening::Existing), ProgramExit) << "there is no log";
 }
