@@ -139,6 +139,31 @@ TEST(FunctionKeys, StayAsTheyWereWithoutDefaultIni) {
   EXPECT_EQ(keys[0], "MY CQ");
 }
 
+TEST(FunctionKeys, TheFormStandsOnTheWholeScreen) {
+  FakeFileSystem system;
+  system.SetFile("ZEBU.INI", "[FKEYS]\nF1=CQ CQ DE <11> <11> K\nB4=<1> WRKD B4 DE <11> K\nSF10=" +
+                                 std::string(90, 'X') + "\n");
+  Files files(system);
+  TSettingsFile settings(files, "ZEBU.INI");
+  FakeTerminal terminal;
+  // Ctrl-J once the form is on the screen and waits.
+  bool accepted = false;
+  FakeTimer timer([&] {
+    if (!std::exchange(accepted, true)) terminal.Type("\n");
+    return terminal.InputWaiting();
+  });
+  Ui ui(terminal, timer);
+  FunctionKeyTexts keys;
+  ASSERT_TRUE(EditFunctionKeys(ui, KeyTable::Editing(), settings, keys));
+  EXPECT_EQ(terminal.TextAt({2, 2}, 27), "F1 \x1D   CQ CQ DE <11> <11> K");
+  EXPECT_EQ(terminal.TextAt({13, 2}, 5), "SF1 \x1D");
+  // A long text shows its first 70 characters and leaves the frame whole.
+  EXPECT_EQ(terminal.Row(22), "\xB3SF10\x1D  " + std::string(70, 'X') + " \xB3");
+  EXPECT_EQ(terminal.TextAt({24, 2}, 8), "B4 \x1D   <");
+  EXPECT_TRUE(Contains(terminal.Row(25), "Ctrl-Enter to continue"));
+  EXPECT_EQ(keys[19], std::string(90, 'X'));
+}
+
 TEST(FunctionKeys, TheShippedFileHasAnExchangeForEveryContest) {
   std::ifstream in(SourceFolder() + "/data/DEFAULT.INI", std::ios::binary);
   ASSERT_TRUE(in);
