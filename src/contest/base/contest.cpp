@@ -27,6 +27,19 @@ bool DerivedFieldsDiffer(const TQsoRecord& a, const TQsoRecord& b) {
          a.SentZone != b.SentZone || a.RecdZone != b.RecdZone;
 }
 
+// The operator's own texts for the tags <HI> and <TU>, by call.
+std::unique_ptr<const TSettingsFile> OpenFriendFile(const ContestEnvironment& env) {
+  constexpr std::string_view kName = "FRIEND.INI";
+  if (!env.settings.GetBool("UseFriendFile", "PERFORMANCE", true) || !env.files.Exists(kName)) return nullptr;
+  auto friends = std::make_unique<const TSettingsFile>(env.files, kName, TSettingsFile::Access::Compact);
+  if (friends->ReadFailure()) {
+    env.notices.PutString("\rUnable to initialize FRIEND file. Is it too large?");
+    env.trace.TraceLine("Couldn't create FRIEND.INI object.");
+    return nullptr;
+  }
+  return friends;
+}
+
 }  // namespace
 
 TContest::TContest(const ContestEnvironment& environment, Contest number)
@@ -358,6 +371,7 @@ MultiplierView TContest::DescribeMultiplier(const TQsoRecord& qso) {
 
 void TContest::CreateWindows() {
   beam_headings_ = CreateBeamHeadings(env_.files, env_.settings, env_.notices);
+  friend_file_ = OpenFriendFile(env_);
   rate_win_ = std::make_unique<TRateWin>(env_.ui, env_.settings, env_.clock, env_.trace);
   score_win_ = std::make_unique<TScoreWin>(env_.ui, env_.settings, env_.notices);
   top_win_ = std::make_unique<TTopWin>(env_.ui, dupes_);

@@ -188,6 +188,9 @@ class TContest {
   TRateWin& RateWin() { return *rate_win_; }
   // Nothing without BEARINGS.DAT.
   const TBeamHeadings* BeamHeadings() const { return beam_headings_.get(); }
+  // FRIEND.INI, whose texts the tags <HI> and <TU> send; nothing when it is missing, switched off or
+  // unreadable.
+  const TSettingsFile* FriendFile() const { return friend_file_.get(); }
 
   CCountry& Countries() { return *country_; }
   const CCountry& Countries() const { return *country_; }
@@ -278,6 +281,7 @@ class TContest {
   ContestEnvironment env_;
   Contest number_;
   std::unique_ptr<TBeamHeadings> beam_headings_;
+  std::unique_ptr<const TSettingsFile> friend_file_;
   TDupeTable dupes_;
   std::unique_ptr<TRateWin> rate_win_;
   std::unique_ptr<TScoreWin> score_win_;
