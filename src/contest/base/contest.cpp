@@ -123,6 +123,7 @@ bool TContest::IsMaritimeMobile(std::string_view call) {
 int TContest::LoadData() {
   const int capacity = Capacity(env_.settings);
   const bool trace_each = env_.trace.Wants("DISKIO.LOADDATA");
+  const Instant started = env_.ui.Now();
   int count = 0;
   // One contact at a time, rather than a copy of the whole log beside the one kept here.
   log_->Rewind();
@@ -151,6 +152,9 @@ int TContest::LoadData() {
     rate_win_->AddEvent({qso.Date, qso.Time});
   }
   country_->ClearCurrent();
+  const auto taken = std::chrono::duration_cast<std::chrono::seconds>(env_.ui.Now() - started).count();
+  env_.trace.TraceLine(
+      fmt::format("LoadData: {} minutes, {} seconds to load {} records.", taken / 60, taken % 60, count));
   Recount();
   AfterLoad();
   score_win_->Update(score_);
