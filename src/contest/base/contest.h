@@ -140,6 +140,15 @@ class TContest {
   void PrintBandLogs();
   // <log>.SUM.
   virtual void WriteSummary();
+  // <log>.DUP and <log>.MUL, where they mean something: not where a call may be worked again, and not where
+  // a country counts for nothing.
+  void WriteDupeSheet();
+  void WriteCountrySheet();
+  virtual bool HasDupeSheet() const { return true; }
+  virtual bool HasCountrySheet() const { return true; }
+  // Whether the country sheet ends each page by saying that W, VE, JA, VK and ZL count only for the
+  // intercontinental credit.
+  virtual bool CountrySheetNotesIntercontinent() const { return false; }
   // The listings, the summary, the dupe sheet and the country sheet; a contest adds its own sheets.
   virtual void WriteReports();
   // A window with the score by band, until a key.

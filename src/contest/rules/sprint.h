@@ -23,6 +23,9 @@ class TSprintContest : public TContest {
   const LogColumns& Columns() const override;
   std::vector<std::string> SummaryBandTable() const override;
   void ShowScoreSummary() override;
+  // A call may be worked again once another has been worked between, and countries count for nothing.
+  bool HasDupeSheet() const override { return false; }
+  bool HasCountrySheet() const override { return false; }
 
  protected:
   std::string MissingFields(const TQsoRecord& qso) const override;
