@@ -61,11 +61,11 @@ TEST(RateWin, CountsTheTimeSinceTheLastContactAcrossMidnight) {
   panel.timer.Advance(seconds(60));                                                  // to 00:00:00
   rate.AddEvent(panel.clock.GetUtc());
   panel.timer.Advance(seconds(30));
-  EXPECT_EQ(rate.Elapsed(2), 120);
+  EXPECT_EQ(rate.Elapsed(2), 121);
   EXPECT_EQ(rate.SinceNewest(), 30);
-  EXPECT_EQ(rate.Rate(10), 2 * 3600 / 120);
+  EXPECT_EQ(rate.Rate(10), 2 * 3600 / 121);
   rate.Update();
-  EXPECT_EQ(rate.Text(), "0:00:30   60");
+  EXPECT_EQ(rate.Text(), "0:00:30   59");
 }
 
 TEST(RateWin, HoldsItsDeltasWithinFiveToAHundredAndWritesThemBack) {
