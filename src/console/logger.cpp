@@ -181,6 +181,7 @@ void Logger::CreateOperatingAids() {
                        .ui = ui_,
                        .notices = notices_,
                        .dupes = &CurrentContest->Dupes(),
+                       .friends = CurrentContest->FriendFile(),
                        .last_qso = [this] { return LastQso; },
                        .qso_count = [this] { return CurrentContest->QsoCount(); },
                        .serial_taken = [this](Band band, int serial) { SerialTaken(band, serial); }});

@@ -106,13 +106,8 @@ void Logger::MenuCommand() {
       MsgWin.Show("Report Preparation Complete");
       break;
     case menu::kSummary: CurrentContest->WriteSummary(); break;
-    case menu::kMultipliers:
-      WriteCountrySheet(files, notices_, CurrentContest->Countries(), command_line_.log_base_name,
-                        {.OwnCall = Trim(Settings.GetString("Call", "Profile"))});
-      break;
-    case menu::kDuplicates:
-      CurrentContest->Dupes().PrintDupes(files, notices_, CurrentContest->Log().LogFileName("DUP"));
-      break;
+    case menu::kMultipliers: CurrentContest->WriteCountrySheet(); break;
+    case menu::kDuplicates: CurrentContest->WriteDupeSheet(); break;
     case menu::kSyncTime:
       if (StationNet) StationNet->SendTimeSync();
       break;

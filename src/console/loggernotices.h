@@ -3,6 +3,7 @@
 
 #include "console/msgwin.h"
 #include "console/rxwin.h"
+#include "core/boxes.h"
 #include "core/notices.h"
 #include "core/trace.h"
 
@@ -18,6 +19,9 @@ class LoggerNotices : public Notices {
   std::string Prompt(std::string_view question) override { return msg_win_.Prompt(question, ""); }
   BoxAnswer MessageBox4(std::string_view title, std::string_view line1, std::string_view line2,
                         std::string_view line3) override;
+  void IoErrorBox(std::string_view error, std::string_view hint) override {
+    ShowIoErrorBox(ui_, error, hint);
+  }
   // Offers to go on after the failed operation; Esc ends the logger.
   void IoFailed(const IoError& error) override;
 

@@ -32,6 +32,28 @@ BoxAnswer ShowMessageBox4(Ui& ui, std::string_view title, std::string_view line1
   return key == keys::Esc ? BoxAnswer::Esc : BoxAnswer::Other;
 }
 
+void PlainNotices::IoErrorBox(std::string_view error, std::string_view hint) {
+  if (!ui_.IsInteractive()) {
+    terminal_.PrintError(fmt::format("ZEBU I/O Error\n{}\n{}\n", error, hint));
+    return;
+  }
+  ShowIoErrorBox(ui_, error, hint);
+}
+
+void ShowIoErrorBox(Ui& ui, std::string_view error, std::string_view hint) {
+  constexpr Attr kWhiteOnBlack = 0x0F;
+  Window box(ui, {5, 18, 75, 23},
+             {.title = " ZEBU I/O Error ",
+              .frame = kDoubleFrame,
+              .text_attr = kWhiteOnBlack,
+              .frame_attr = kWhiteOnBlack,
+              .title_attr = kWhiteOnBlack});
+  const int width = box.Inside().right - box.Inside().left + 1;
+  box.Write(2, 1, error);
+  box.Write(4, 1 + std::max(0, (width - static_cast<int>(hint.size())) / 2), hint);
+  ui.WaitKey();
+}
+
 void ShowAbout(Ui& ui) {
   Window box(ui, {22, 5, 58, 20}, {"About ZEBU by QZ9Y"});
   box.Write(2, 1, fmt::format("     Product:      {}", kProductName));

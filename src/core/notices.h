@@ -32,6 +32,11 @@ class Notices {
   // A box that waits for a key.
   virtual BoxAnswer MessageBox4(std::string_view title, std::string_view line1, std::string_view line2,
                                 std::string_view line3) = 0;
+  // The box of a failed log or index file, low on the screen: the error on one line and where to read more
+  // on another. It waits for a key.
+  virtual void IoErrorBox(std::string_view error, std::string_view hint) {
+    MessageBox4("ZEBU I/O Error", error, "", hint);
+  }
   // A file operation has failed that the program could do without. Returns if the operator wants to go on,
   // and else ends the program.
   virtual void IoFailed(const IoError& error) = 0;

@@ -62,5 +62,19 @@ TEST(Cqww, TheOwnZoneIsSentFromTheProfile) {
   EXPECT_EQ(station.Log({"DL1ABC", "", Band::M20, 0, 14}).qso.SentZone, 4);
 }
 
+// A state counts once on each band, and the window gives its beam heading as for any multiplier.
+TEST(Cqww, TheMultiplierWindowShowsAStateByBandWithItsHeading) {
+  TestStation station(Contest::Cqww);
+  station.Log({.call = "W1AW", .qth = "CT", .band = Band::M20, .zone = 5});
+  TQsoRecord entry;
+  entry.Call = "K1ZZ";
+  entry.RecdQth = "CT";
+  const MultiplierView view = station.Rules().DescribeMultiplier(entry);
+  EXPECT_EQ(view.label, "CT");
+  EXPECT_EQ(view.bearing_key, "W-CT");
+  EXPECT_TRUE(view.worked[Band::M20]);
+  EXPECT_FALSE(view.worked[Band::M40]);
+}
+
 }  // namespace
 }  // namespace zebu

@@ -7,6 +7,7 @@
 #include "contest/rules/arrlcolumns.h"
 #include "host/text.h"
 #include "support/fakefilesystem.h"
+#include "support/teststation.h"
 
 namespace zebu {
 namespace {
@@ -127,6 +128,29 @@ TEST(Summary, HasTheHeaderTheClaimedScoreAndTheSignatureBlock) {
 
   sheet.claimed_score.reset();
   EXPECT_FALSE(Contains(SummaryText(settings, sheet), "Claimed Score"));
+}
+
+// WRITELOG writes the dupe sheet and the country sheet only where they mean something.
+TEST(Reports, TheDupeAndCountrySheetsAreWrittenWhereTheyCount) {
+  struct Case {
+    Contest contest;
+    bool dupe_sheet, country_sheet, intercontinental_note;
+  };
+  for (const Case& c :
+       {Case{Contest::ArrlRoundup, true, true, false}, Case{Contest::Wpx, true, false, false},
+        Case{Contest::InternetSprint, false, false, false}, Case{Contest::Volta, true, true, true}}) {
+    TestStation station(c.contest);
+    station.Log({.call = "DL1ABC", .qth = "001", .serial = 1});
+    station.Rules().WriteReports();
+    const FakeFileSystem& disk = station.Disk();
+    EXPECT_EQ(disk.Exists("TEST.DUP"), c.dupe_sheet) << InfoOf(c.contest)->id;
+    EXPECT_EQ(disk.Exists("TEST.MUL"), c.country_sheet) << InfoOf(c.contest)->id;
+    EXPECT_TRUE(disk.Exists("TEST.SUM")) << InfoOf(c.contest)->id;
+    if (c.country_sheet) {
+      EXPECT_EQ(Contains(*disk.FileBytes("TEST.MUL"), "shown for intercontinent credit, not country credit"),
+                c.intercontinental_note);
+    }
+  }
 }
 
 }  // namespace

@@ -80,5 +80,18 @@ TEST(Roundup, AnEditedStateMovesTheMultiplier) {
   EXPECT_EQ(station.Score(), 4);
 }
 
+// FRIEND.INI belongs to the contest, which opens it at the start when it is there and switched on.
+TEST(Roundup, OpensTheFriendFileAtTheStart) {
+  TestStation station(Contest::ArrlRoundup);
+  EXPECT_EQ(station.Rules().FriendFile(), nullptr);
+  station.Disk().SetFile("FRIEND.INI", "[HI]\r\nW1AW=HI JOE\r\n");
+  station.Restart();
+  ASSERT_NE(station.Rules().FriendFile(), nullptr);
+  EXPECT_EQ(station.Rules().FriendFile()->GetString("W1AW", "HI"), "HI JOE");
+  station.Settings().SetString("UseFriendFile", "PERFORMANCE", "FALSE");
+  station.Restart();
+  EXPECT_EQ(station.Rules().FriendFile(), nullptr);
+}
+
 }  // namespace
 }  // namespace zebu

@@ -64,5 +64,19 @@ TEST(Scc, AnEnteredCallTakesItsYearFromTheDupeTable) {
   EXPECT_EQ(qso.RecdSerial, 2024);
 }
 
+TEST(Scc, TheMultiplierWindowShowsTheYearWithTheCountrysHeading) {
+  TestStation station(Contest::Scc);
+  station.Log(Year("W1AW", 2021));
+  TQsoRecord entry;
+  entry.Call = "K1ZZ";
+  entry.RecdSerial = 2021;
+  entry.Band = Band::M40;
+  const MultiplierView view = station.Rules().DescribeMultiplier(entry);
+  EXPECT_EQ(view.label, "2021");
+  EXPECT_EQ(view.bearing_key, "W");
+  EXPECT_TRUE(view.worked[Band::M20]);
+  EXPECT_FALSE(view.worked[Band::M40]);
+}
+
 }  // namespace
 }  // namespace zebu

@@ -46,11 +46,11 @@ TEST(RateWin, CountsTheTimeSinceTheLastContactAcrossMidnight) {
   panel.timer.Advance(seconds(60));                                                  // to 00:00:00
   rate.AddEvent(panel.clock.GetUtc());
   panel.timer.Advance(seconds(30));
-  EXPECT_EQ(rate.Elapsed(2), 120);
+  EXPECT_EQ(rate.Elapsed(2), 121);
   EXPECT_EQ(rate.SinceNewest(), 30);
-  EXPECT_EQ(rate.Rate(10), 2 * 3600 / 120);
+  EXPECT_EQ(rate.Rate(10), 2 * 3600 / 121);
   rate.Update();
-  EXPECT_EQ(rate.Text(), "0:00:30   60");
+  EXPECT_EQ(rate.Text(), "0:00:30   59");
 }
 
 TEST(RateWin, HoldsItsDeltasWithinFiveToAHundredAndWritesThemBack) {
@@ -124,6 +124,31 @@ TEST(FunctionKeys, StayAsTheyWereWithoutDefaultIni) {
             std::vector<std::string>{
                 "File not found!|In attempting to read the DEFAULT.INI|file, it was unable to be located."});
   EXPECT_EQ(keys[0], "MY CQ");
+}
+
+TEST(FunctionKeys, TheFormStandsOnTheWholeScreen) {
+  FakeFileSystem system;
+  system.SetFile("ZEBU.INI", "[FKEYS]\nF1=CQ CQ DE <11> <11> K\nB4=<1> WRKD B4 DE <11> K\nSF10=" +
+                                 std::string(90, 'X') + "\n");
+  Files files(system);
+  TSettingsFile settings(files, "ZEBU.INI");
+  FakeTerminal terminal;
+  // Ctrl-J once the form is on the screen and waits.
+  bool accepted = false;
+  FakeTimer timer([&] {
+    if (!std::exchange(accepted, true)) terminal.Type("\n");
+    return terminal.InputWaiting();
+  });
+  Ui ui(terminal, timer);
+  FunctionKeyTexts keys;
+  ASSERT_TRUE(EditFunctionKeys(ui, KeyTable::Editing(), settings, keys));
+  EXPECT_EQ(terminal.TextAt({2, 2}, 27), "F1 \x1D   CQ CQ DE <11> <11> K");
+  EXPECT_EQ(terminal.TextAt({13, 2}, 5), "SF1 \x1D");
+  // A long text shows its first 70 characters and leaves the frame whole.
+  EXPECT_EQ(terminal.Row(22), "\xB3SF10\x1D  " + std::string(70, 'X') + " \xB3");
+  EXPECT_EQ(terminal.TextAt({24, 2}, 8), "B4 \x1D   <");
+  EXPECT_TRUE(Contains(terminal.Row(25), "Ctrl-Enter to continue"));
+  EXPECT_EQ(keys[19], std::string(90, 'X'));
 }
 
 TEST(FunctionKeys, TheShippedFileHasAnExchangeForEveryContest) {

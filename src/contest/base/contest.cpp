@@ -27,6 +27,19 @@ bool DerivedFieldsDiffer(const TQsoRecord& a, const TQsoRecord& b) {
          a.SentZone != b.SentZone || a.RecdZone != b.RecdZone;
 }
 
+// The operator's own texts for the tags <HI> and <TU>, by call.
+std::unique_ptr<const TSettingsFile> OpenFriendFile(const ContestEnvironment& env) {
+  constexpr std::string_view kName = "FRIEND.INI";
+  if (!env.settings.GetBool("UseFriendFile", "PERFORMANCE", true) || !env.files.Exists(kName)) return nullptr;
+  auto friends = std::make_unique<const TSettingsFile>(env.files, kName, TSettingsFile::Access::Compact);
+  if (friends->ReadFailure()) {
+    env.notices.PutString("\rUnable to initialize FRIEND file. Is it too large?");
+    env.trace.TraceLine("Couldn't create FRIEND.INI object.");
+    return nullptr;
+  }
+  return friends;
+}
+
 }  // namespace
 
 TContest::TContest(const ContestEnvironment& environment, Contest number)
@@ -110,6 +123,7 @@ bool TContest::IsMaritimeMobile(std::string_view call) {
 int TContest::LoadData() {
   const int capacity = Capacity(env_.settings);
   const bool trace_each = env_.trace.Wants("DISKIO.LOADDATA");
+  const Instant started = env_.ui.Now();
   int count = 0;
   // One contact at a time, rather than a copy of the whole log beside the one kept here.
   log_->Rewind();
@@ -138,6 +152,9 @@ int TContest::LoadData() {
     rate_win_->AddEvent({qso.Date, qso.Time});
   }
   country_->ClearCurrent();
+  const auto taken = std::chrono::duration_cast<std::chrono::seconds>(env_.ui.Now() - started).count();
+  env_.trace.TraceLine(
+      fmt::format("LoadData: {} minutes, {} seconds to load {} records.", taken / 60, taken % 60, count));
   Recount();
   AfterLoad();
   score_win_->Update(score_);
@@ -358,6 +375,7 @@ MultiplierView TContest::DescribeMultiplier(const TQsoRecord& qso) {
 
 void TContest::CreateWindows() {
   beam_headings_ = CreateBeamHeadings(env_.files, env_.settings, env_.notices);
+  friend_file_ = OpenFriendFile(env_);
   rate_win_ = std::make_unique<TRateWin>(env_.ui, env_.settings, env_.clock, env_.trace);
   score_win_ = std::make_unique<TScoreWin>(env_.ui, env_.settings, env_.notices);
   top_win_ = std::make_unique<TTopWin>(env_.ui, dupes_);

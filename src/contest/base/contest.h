@@ -140,6 +140,15 @@ class TContest {
   void PrintBandLogs();
   // <log>.SUM.
   virtual void WriteSummary();
+  // <log>.DUP and <log>.MUL, where they mean something: not where a call may be worked again, and not where
+  // a country counts for nothing.
+  void WriteDupeSheet();
+  void WriteCountrySheet();
+  virtual bool HasDupeSheet() const { return true; }
+  virtual bool HasCountrySheet() const { return true; }
+  // Whether the country sheet ends each page by saying that W, VE, JA, VK and ZL count only for the
+  // intercontinental credit.
+  virtual bool CountrySheetNotesIntercontinent() const { return false; }
   // The listings, the summary, the dupe sheet and the country sheet; a contest adds its own sheets.
   virtual void WriteReports();
   // A window with the score by band, until a key.
@@ -188,6 +197,9 @@ class TContest {
   TRateWin& RateWin() { return *rate_win_; }
   // Nothing without BEARINGS.DAT.
   const TBeamHeadings* BeamHeadings() const { return beam_headings_.get(); }
+  // FRIEND.INI, whose texts the tags <HI> and <TU> send; nothing when it is missing, switched off or
+  // unreadable.
+  const TSettingsFile* FriendFile() const { return friend_file_.get(); }
 
   CCountry& Countries() { return *country_; }
   const CCountry& Countries() const { return *country_; }
@@ -255,10 +267,8 @@ class TContest {
   void Announce(std::string_view note) const;
   // The score summary window over the receive window, with its lines, until a key.
   void ShowScoreWindow(std::string_view title, const std::vector<std::string>& lines);
-  // The parts of WriteReports, for a contest that leaves some out: <log>.ALL, <log>.DUP and <log>.MUL.
+  // <log>.ALL alone, for a contest that writes no band listings.
   void PrintAllListing();
-  void PrintDupeSheet();
-  void PrintCountrySheet();
   // Counts the score again from the contacts, as after every change.
   void Recount();
 
@@ -284,6 +294,7 @@ class TContest {
   ContestEnvironment env_;
   Contest number_;
   std::unique_ptr<TBeamHeadings> beam_headings_;
+  std::unique_ptr<const TSettingsFile> friend_file_;
   TDupeTable dupes_;
   std::unique_ptr<TRateWin> rate_win_;
   std::unique_ptr<TScoreWin> score_win_;

@@ -23,8 +23,17 @@ std::string_view BuiltInDefault(std::string_view name) {
   return {};
 }
 
-// The row of the form that a key stands on: F1 .. F10 on 2 .. 11, SF1 .. SF10 on 13 .. 22, B4 on 24.
-int FormRow(size_t index) { return static_cast<int>(index < 10 ? 2 + index : index < 20 ? 3 + index : 24); }
+// The form fills the screen, so its places are the screen's; the window's inside starts at row 2, column 2.
+// F1 .. F10 stand on rows 2 .. 11, SF1 .. SF10 on 13 .. 22 and B4 on 24.
+constexpr int kTop = 1, kLeft = 1;
+int FormRow(size_t index) {
+  return static_cast<int>(index < 10 ? 2 + index : index < 20 ? 3 + index : 24) - kTop;
+}
+
+// The key's name, padded so that the arrows of a group stand in one column: "F1 ", "F10", "SF1 ", "SF10".
+std::string Prompt(std::string_view name) { return PadRight(name, name.starts_with("SF") ? 4 : 3) + '\x1D'; }
+
+constexpr int kShownColumns = 70;
 
 }  // namespace
 
@@ -73,10 +82,10 @@ bool EditFunctionKeys(Ui& ui, const KeyTable& keys, TSettingsFile& settings, Fun
   form_keys.Bind(EditCommand::Quit, keys::Esc);
   Form form(ui, window, form_keys, WaitForKeys(ui));
   for (size_t i = 0; i < kFunctionKeyCount; ++i) {
-    form.AddPrompt(FormRow(i), 2, PadRight(kNames[i], 3) + '\x1D');
-    form.AddText(FormRow(i), 9, std::string(kFunctionKeyLength, '!'), edited[i]);
+    form.AddPrompt(FormRow(i), 2 - kLeft, Prompt(kNames[i]));
+    form.AddText(FormRow(i), 9 - kLeft, std::string(kFunctionKeyLength, '!'), edited[i]).Shown(kShownColumns);
   }
-  form.AddPrompt(25, 4, std::string(kCtrlEnterHint));
+  ShowCtrlEnterHint(window, {25, 4});
   int command = 0;
   do {
     command = form.Run();

@@ -47,18 +47,22 @@ void TContest::WriteSummary() {
   env_.notices.Attempt([&] { env_.files.Replace(name, text); });
 }
 
+void TContest::WriteDupeSheet() {
+  if (HasDupeSheet()) dupes_.PrintDupes(env_.files, env_.notices, log_->LogFileName("DUP"));
+}
+
+void TContest::WriteCountrySheet() {
+  if (!HasCountrySheet()) return;
+  zebu::WriteCountrySheet(env_.files, env_.notices, *country_, env_.log_base_name,
+                          {.OwnCall = Trim(env_.settings.GetString("Call", "Profile")),
+                           .IntercontinentalNote = CountrySheetNotesIntercontinent()});
+}
+
 void TContest::WriteReports() {
   PrintBandLogs();
   WriteSummary();
-  PrintDupeSheet();
-  PrintCountrySheet();
-}
-
-void TContest::PrintDupeSheet() { dupes_.PrintDupes(env_.files, env_.notices, log_->LogFileName("DUP")); }
-
-void TContest::PrintCountrySheet() {
-  WriteCountrySheet(env_.files, env_.notices, *country_, env_.log_base_name,
-                    {.OwnCall = env_.settings.GetString("Call", "Profile")});
+  WriteDupeSheet();
+  WriteCountrySheet();
 }
 
 void TContest::ShowScoreWindow(std::string_view title, const std::vector<std::string>& lines) {

@@ -137,14 +137,15 @@ MultiplierView TCqwwContest::DescribeMultiplier(const TQsoRecord& qso) {
   TQsoRecord looked_up = qso;
   const std::string prefix =
       Countries().Lookup(looked_up) == kUnknownCountry ? "" : Countries().Current().MainPrefix;
-  const auto per_band = [&view, &qso](const TMultList& list, int item) {
+  const auto per_band = [&view, &qso](const TMultList& list, int item, std::string_view country) {
     view.label = qso.RecdQth;
+    view.bearing_key = std::string(country) + "-" + qso.RecdQth;
     for (Band band : kBands) view.worked[band] = list.IsWorked(item, band);
   };
   if (prefix == "W" && TUsStateList::StateIndex(qso.RecdQth) != 0) {
-    per_band(states_, TUsStateList::StateIndex(qso.RecdQth));
+    per_band(states_, TUsStateList::StateIndex(qso.RecdQth), "W");
   } else if (prefix == "VE" && provinces_.IndexOf(qso.RecdQth) != 0) {
-    per_band(provinces_, provinces_.IndexOf(qso.RecdQth));
+    per_band(provinces_, provinces_.IndexOf(qso.RecdQth), "VE");
   } else {
     return TContest::DescribeMultiplier(qso);
   }

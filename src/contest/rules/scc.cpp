@@ -138,6 +138,9 @@ MultiplierView TSccContest::DescribeMultiplier(const TQsoRecord& qso) {
   if (qso.RecdSerial < 1900) return TContest::DescribeMultiplier(qso);
   MultiplierView view;
   view.label = std::to_string(qso.RecdSerial);
+  // The year stands with the heading of the station's country.
+  TQsoRecord looked_up = qso;
+  if (Countries().Lookup(looked_up) != kUnknownCountry) view.bearing_key = Countries().Current().MainPrefix;
   for (Band band : kBands) view.worked[band] = years_.IsWorked(qso.RecdSerial, band);
   return view;
 }

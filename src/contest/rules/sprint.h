@@ -25,6 +25,9 @@ class TSprintContest : public TContest {
   void ShowScoreSummary() override;
   // The listing of every contact and the summary only: the repeat rule knows no bands and no dupe sheet.
   void WriteReports() override;
+  // A call may be worked again once another has been worked between, and countries count for nothing.
+  bool HasDupeSheet() const override { return false; }
+  bool HasCountrySheet() const override { return false; }
 
  protected:
   std::string MissingFields(const TQsoRecord& qso) const override;

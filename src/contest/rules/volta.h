@@ -32,6 +32,7 @@ class TVoltaContest : public TDistrictContest {
   std::vector<std::string> SummaryBandTable() const override;
   // The base reports and <log>.DIS, then the intercontinental sheet <log>.ICD.
   void WriteReports() override;
+  bool CountrySheetNotesIntercontinent() const override { return true; }
   void ShowScoreSummary() override;
 
  protected:

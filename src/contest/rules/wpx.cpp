@@ -137,7 +137,7 @@ void TWpxContest::ShowScoreSummary() {
 void TWpxContest::WriteReports() {
   PrintBandLogs();
   WriteSummary();
-  PrintDupeSheet();
+  WriteDupeSheet();
   WritePrefixSheet(Env().files, Env().notices, Log().LogFileName("WPX"), prefixes_);
   if (IsMultiTransmitter(Env().settings)) WriteStationListings();
 }

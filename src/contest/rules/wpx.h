@@ -37,6 +37,8 @@ class TWpxContest : public TContest {
   // The base reports, the prefix sheet <log>.WPX and, for a multi-transmitter entry, the listing of each
   // station <log>.ST1 .. <log>.ST8.
   void WriteReports() override;
+  // The prefixes are the multipliers here, and their sheet is <log>.WPX.
+  bool HasCountrySheet() const override { return false; }
   void ShowScoreSummary() override;
   // The "Prefixes Worked" window.
   void ShowMultSheet() override;

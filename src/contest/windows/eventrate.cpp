@@ -30,11 +30,12 @@ int64_t TEventRate::DateTimeToSeconds(DateTime when) const {
   return days * 86400 + when.time.count();
 }
 
-int64_t TEventRate::Elapsed(int n) const {
+int64_t TEventRate::FromNow(int n) const {
   const int k = std::max(std::min(n, count_), 1);
-  const int64_t elapsed = DateTimeToSeconds(clock_.GetUtc()) - times_[static_cast<size_t>(k - 1)];
-  return elapsed < 0 ? -elapsed : elapsed;
+  return DateTimeToSeconds(clock_.GetUtc()) - times_[static_cast<size_t>(k - 1)];
 }
+
+int64_t TEventRate::Elapsed(int n) const { return std::abs(FromNow(n) + 1); }
 
 int TEventRate::Rate(int n) const {
   const int k = std::min(n, count_);

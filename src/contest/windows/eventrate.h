@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 
 #include "core/clock.h"
 #include "core/trace.h"
@@ -20,18 +21,22 @@ class TEventRate {
   void AddNow() { AddEvent(clock_.GetUtc()); }
   // Seconds from the first event's day on, so that midnight is no step back.
   int64_t DateTimeToSeconds(DateTime when) const;
-  // Seconds from the nth newest event (1 = the newest) to now; at least the newest, at most the oldest kept.
+  // The span of the nth newest event (1 = the newest) to now, counting both ends' seconds, so that it is
+  // never 0 for an event that has happened; at least the newest, at most the oldest kept.
   int64_t Elapsed(int n) const;
   // Events an hour over the newest n, at most 999; 0 without events.
   int Rate(int n) const;
   int EventCount() const { return count_; }
   // Seconds from the newest event to now; 0 without events.
-  int64_t SinceNewest() const { return count_ == 0 ? 0 : Elapsed(1); }
+  int64_t SinceNewest() const { return count_ == 0 ? 0 : std::abs(FromNow(1)); }
 
  protected:
   const TUtcClock& Clock() const { return clock_; }
 
  private:
+  // Now less the time of the nth newest event.
+  int64_t FromNow(int n) const;
+
   const TUtcClock& clock_;
   const Trace& trace_;
   std::array<int64_t, kSlots> times_{};  // newest first

@@ -72,8 +72,8 @@ void TLogFile::DiskIoError(RecFileError& error) {
   trace_.TraceLine(fmt::format("Diskio: I/O Fatal Error {} {} on {} record {}", error.TaStatus(),
                                error.Text(), error.FileName(), error.Record()));
   try {
-    notices_.MessageBox4(
-        "ZEBU I/O Error", fmt::format("{} {}", error.TaStatus(), error.Text()), "",
+    notices_.IoErrorBox(
+        fmt::format("{} {}", error.TaStatus(), error.Text()),
         written ? "See ZEBU.ERR for more information" : "Could not create error file ZEBU.ERR");
     notices_.MessageBox4("DISK IO ERROR", Cut(error.Text(), 50), "Unable to continue!",
                          "ZEBU will now terminate.");
