@@ -10,6 +10,7 @@
 #include "console/worksheet.h"
 #include "contest/base/factory.h"
 #include "contest/base/fkeys.h"
+#include "contest/mults/districts.h"
 #include "contest/windows/botwin.h"
 #include "contest/windows/checksheets.h"
 #include "contest/windows/countryscreens.h"
@@ -273,9 +274,8 @@ void Logger::SetOwnCall() {
     OwnPrefix = Trim(countries.Current().MainPrefix);
   }
   countries.SetOwnContinent(OwnContinent);
-  const std::string reduced = Trim(CCountry::ReduceCall(own_call));
-  const size_t digit = reduced.find_last_of("0123456789");
-  if (digit != std::string::npos) OwnCallArea = reduced[digit] - '0';
+  const int area = DistrictOf(Settings.GetString("Call", "Profile"), CCountry::ReduceCall);
+  if (area != kNoDistrict) OwnCallArea = area;
   countries.ClearCurrent();
 }
 
