@@ -426,6 +426,8 @@ void Logger::DoCommand(Command command) {
     case Command::ScrollBack: RxWin.ScrollBack(true); break;
     case Command::ScrollForward: RxWin.ScrollBack(false); break;
     case Command::ToggleTransmit: TncDevice->ToggleTransmit(); break;
+    case Command::ForceLetters: TncDevice->ForceLetters(); break;
+    case Command::ForceFigures: TncDevice->ForceFigures(); break;
     case Command::TogglePolarity: TncDevice->ToggleNormal(); break;
     case Command::TncSetup: TncDevice->Configure(); break;
     case Command::ScoreSummary: CurrentContest->ShowScoreSummary(); break;
