@@ -66,7 +66,9 @@ CommandLine ParseCommandLine(Runtime& runtime, const Arguments& arguments,
   }
   if (params.TakeSwitch("NOADVICE")) settings.SetString("Advice", "PROFILE", "False");
 
-  if (!params.Switches().empty() || params.Words().size() > 1) throw ProgramExit(kExitOk, Trim(kUsage));
+  const bool asked = !params.Words().empty() && params.Words().front() == "?";
+  if (asked || !params.Switches().empty() || params.Words().size() > 1)
+    throw ProgramExit(kExitOk, Trim(kUsage));
 
   const std::string given = params.Words().empty() ? AskForWorkSheet(runtime, pick_work_sheet)
                                                    : Cut(params.Words().front(), kLongestName);

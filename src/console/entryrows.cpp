@@ -83,11 +83,12 @@ TRecentQsos::TRecentQsos(Ui& ui, Window& area, KeyTable& keys, TContest& contest
   form_.SetColours({ui.Colours().prompt, ui.Colours().field, ui.Colours().control});
   const EntryLayout layout = contest_.EntryLines();
   fields_per_row_ = static_cast<int>(layout.fields.size());
-  form_.AddPrompt(1, 1, std::string(layout.header));
+  const Palette& colours = ui.Colours();
+  form_.AddPrompt(1, 1, std::string(layout.header),
+                  layout.header_in_third_colour ? colours.third : colours.header);
   for (int row = 0; row < kRows; ++row) AddRowFields(row);
   ClearRow0();
   for (int row = 1; row < kRows; ++row) rows_[static_cast<size_t>(row)].Band = Band::M20;
-  area.Write(1, 1, layout.header, ui.Colours().third);
 }
 
 void TRecentQsos::AddRowFields(int row) {

@@ -10,6 +10,7 @@
 #include "console/worksheet.h"
 #include "contest/base/factory.h"
 #include "contest/base/fkeys.h"
+#include "contest/mults/districts.h"
 #include "contest/windows/botwin.h"
 #include "contest/windows/checksheets.h"
 #include "contest/windows/countryscreens.h"
@@ -31,6 +32,41 @@ constexpr int kLowMemoryKb = 20;
 constexpr Ticks kClockPeriod{18};
 // Field 2 of row 0 is the call: where the operator starts each contact.
 constexpr int kCallField = 2;
+
+// F1..F10, Shift-F1..Shift-F10 and the worked-before buffer.
+bool IsMessageBuffer(Command command) {
+  const int code = static_cast<int>(command);
+  return (code >= 46 && code <= 52) || code == 77 || (code >= 83 && code <= 85) ||
+         (code >= 93 && code <= 102);
+}
+
+// While the keyboard's characters go to the modem, only the message buffers, the keys for the contact at
+// hand, the queue, the bands, Esc, the talk controls, key help and the menu act.
+bool ServedOnAir(Command command) {
+  if (IsMessageBuffer(command)) return true;
+  switch (command) {
+    case Command::TncSetup:
+    case Command::KeyHelp:
+    case Command::ToggleTransmit:
+    case Command::AddNote:
+    case Command::TakeCaughtCall:
+    case Command::QueueUp:
+    case Command::QueueDown:
+    case Command::CallAndExchange:
+    case Command::WipeQso:
+    case Command::CallsignCheck:
+    case Command::EditFunctionKeys:
+    case Command::CountryCheck:
+    case Command::BandDown:
+    case Command::BandUp:
+    case Command::ShowQueue:
+    case Command::Menu:
+    case Command::LogQso:
+    case Command::ConfirmAndLog:
+    case Command::Escape: return true;
+    default: return false;
+  }
+}
 
 }  // namespace
 
@@ -242,9 +278,8 @@ void Logger::SetOwnCall() {
     OwnPrefix = Trim(countries.Current().MainPrefix);
   }
   countries.SetOwnContinent(OwnContinent);
-  const std::string reduced = Trim(CCountry::ReduceCall(own_call));
-  const size_t digit = reduced.find_last_of("0123456789");
-  if (digit != std::string::npos) OwnCallArea = reduced[digit] - '0';
+  const int area = DistrictOf(Settings.GetString("Call", "Profile"), CCountry::ReduceCall);
+  if (area != kNoDistrict) OwnCallArea = area;
   countries.ClearCurrent();
 }
 
@@ -267,7 +302,10 @@ void Logger::Run() {
     if (space_tab) key_map_.Unbind(keys::Space);
     RecentQsos->EditCheck();
     Editing = false;
-    if (command >= 33 && command <= 132) DoCommand(static_cast<Command>(command));
+    AutoCq->Stop();
+    const bool on_air = TncDevice->Talk() || TncDevice->Transmitting();
+    if (command >= 33 && command <= 132 && (!on_air || ServedOnAir(static_cast<Command>(command))))
+      DoCommand(static_cast<Command>(command));
     DrawKeyBar();
   }
 }
@@ -349,24 +387,11 @@ void Logger::ReceiveOne() {
 }
 
 void Logger::DoCommand(Command command) {
-  AutoCq->Stop();
-  const int code = static_cast<int>(command);
-  if ((code >= 46 && code <= 52) || code == 77 || (code >= 83 && code <= 85) || (code >= 93 && code <= 102))
-    return SendBuffer(code);
+  if (IsMessageBuffer(command)) return SendBuffer(static_cast<int>(command));
   if (TncDevice->Talk() || TncDevice->Transmitting()) {
-    switch (command) {
-      case Command::Exit:
-      case Command::ExitToo:
-      case Command::WorkSheet:
-      case Command::ScoreSummary:
-      case Command::MultSheet:
-      case Command::ZoneMap:
-      case Command::CountryCheckSheet:
-      case Command::DistrictSheet:
-      case Command::DxccStatus:
-      case Command::AllCodes: return;
-      default: break;
-    }
+    // The station network is not asked to wait: the operator is on the air.
+    if (command == Command::LogQso) return LogRow0();
+    if (command == Command::ConfirmAndLog) return SendBuffer(48), LogRow0();
   }
   switch (command) {
     case Command::Exit:
@@ -405,6 +430,8 @@ void Logger::DoCommand(Command command) {
     case Command::ScrollBack: RxWin.ScrollBack(true); break;
     case Command::ScrollForward: RxWin.ScrollBack(false); break;
     case Command::ToggleTransmit: TncDevice->ToggleTransmit(); break;
+    case Command::ForceLetters: TncDevice->ForceLetters(); break;
+    case Command::ForceFigures: TncDevice->ForceFigures(); break;
     case Command::TogglePolarity: TncDevice->ToggleNormal(); break;
     case Command::TncSetup: TncDevice->Configure(); break;
     case Command::ScoreSummary: CurrentContest->ShowScoreSummary(); break;
@@ -492,8 +519,12 @@ bool Logger::CallFieldExit(Field& field) {
   std::string text = field.Text();
   TQsoRecord& row0 = RecentQsos->Row0();
   if (DoCallCommand(text, Settings, Keywords())) {
+    // A keyword is no contact: row 0 starts afresh, but a serial already given out stays with it.
+    const uint16_t serial = row0.SentSerial;
+    RecentQsos->ClearRow0();
+    row0.SentSerial = serial;
+    sender_->ClearTimeStamp();
     field.SetText("");
-    row0.Call.clear();
     RecentQsos->Redraw();
     return false;
   }
@@ -502,8 +533,14 @@ bool Logger::CallFieldExit(Field& field) {
   ClickedCall.clear();
   if (text.empty() || clicked) return true;
   row0.Call = text;
-  if (Settings.GetBool("PutMsgs", "Profile", true) && CurrentContest->Dupes().WorkedOnBand(text, row0.Band))
-    RxWin.PutString("\x07\x19-DUPE \x1A");
+  if (Settings.GetBool("PutMsgs", "Profile", true)) {
+    // The Sprint allows a call again after three others; every other contest refuses a dupe on the band.
+    if (CurrentContest->ContestId() == "SPRI") {
+      if (!CurrentContest->CallAllowed(row0)) RxWin.PutString("\x07\x19-Not yet\x1A");
+    } else if (CurrentContest->Dupes().WorkedOnBand(text, row0.Band)) {
+      RxWin.PutString("\x07\x19-DUPE \x1A");
+    }
+  }
   CurrentContest->CallEntered(text, row0);
   field.SetText(row0.Call);
   RecentQsos->Redraw();

@@ -162,8 +162,7 @@ void Logger::MouseCommand(KeyWord button, Point at) {
     } else if (column >= 45 && column <= 49) {
       CallQueue->Show();
     } else if (column >= 50 && column <= 53) {
-      BandStep(left, RecentQsos->Row0(), Settings, {});
-      band_due_ = ui_.Now();
+      DoCommand(left ? Command::BandUp : Command::BandDown);
     } else if (column >= 54 && column <= 57) {
       LogBusy(true);
     } else if (column >= 58 && column <= 62) {

@@ -71,8 +71,13 @@ void MainScreen::DrawKeyBar(const KeyBarState& state) {
   put(64, state.polarity, header);
 }
 
+// The colon blinks, so that a glance shows the clock going.
 void MainScreen::DrawClock(std::string_view hh_mm) {
-  rx_win_.Win().WriteAt({rx_win_.Win().Bounds().bottom, 38}, hh_mm, ui_.Colours().header);
+  Window& win = rx_win_.Win();
+  const int row = win.Bounds().bottom;
+  const Attr prompt = ui_.Colours().prompt;
+  win.WriteAt({row, 38}, hh_mm, prompt);
+  if (hh_mm.size() > 2) win.WriteAt({row, 40}, ":", static_cast<Attr>(prompt | kBlink));
 }
 
 }  // namespace zebu

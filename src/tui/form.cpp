@@ -100,9 +100,9 @@ Form::Form(Ui& ui, Window& window, KeyTable& keys, KeyHook key_hook)
       colours_{ui.Colours().prompt, ui.Colours().field, ui.Colours().control},
       window_text_attr_(window.CellAt(window.ToScreen(1, 1)).attr) {}
 
-void Form::AddPrompt(int row, int column, std::string text) {
-  window_.Write(row, column, text, colours_.prompt);
-  prompts_.push_back({row, column, std::move(text)});
+void Form::AddPrompt(int row, int column, std::string text, std::optional<Attr> attr) {
+  window_.Write(row, column, text, attr.value_or(colours_.prompt));
+  prompts_.push_back({row, column, std::move(text), attr});
 }
 
 Field& Form::Add(std::unique_ptr<Field> field) {
@@ -280,7 +280,7 @@ void Form::Relay(Field& field) {
 
 void Form::Redraw() {
   for (const Prompt& prompt : prompts_)
-    window_.Write(prompt.row, prompt.column, prompt.text, colours_.prompt);
+    window_.Write(prompt.row, prompt.column, prompt.text, prompt.attr.value_or(colours_.prompt));
   for (const auto& field : fields_) {
     if (field->number_ != current_ || !dirty_) field->Load();
     DrawField(*field);

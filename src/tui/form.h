@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -154,7 +155,8 @@ class Form {
   void SetColours(FormColours colours) { colours_ = colours; }
   FormColours Colours() const { return colours_; }
 
-  void AddPrompt(int row, int column, std::string text);
+  // In the prompt colour, or in `attr` when one is given.
+  void AddPrompt(int row, int column, std::string text, std::optional<Attr> attr = std::nullopt);
   // Pictures: X any character, ! any with letters in upper case, 9 a digit, # a digit, blank, sign or point.
   Field& AddText(int row, int column, std::string picture, std::string& value);
   Field& AddText(int row, int column, std::string picture, std::function<std::string()> get,
@@ -203,6 +205,7 @@ class Form {
   struct Prompt {
     int row, column;
     std::string text;
+    std::optional<Attr> attr;
   };
 
   friend class Field;

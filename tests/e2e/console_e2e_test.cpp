@@ -220,6 +220,28 @@ TEST(ConsoleEndToEnd, WritelogWritesItsFiles) {
   EXPECT_EQ(logger.terminal.Screen().find("WRITELOG"), std::string::npos);
 }
 
+// While the keyboard transmits, a key that would open a screen over the contact does nothing; key help and
+// the message buffers still act, and the same key works again once the transmitter is off.
+TEST(ConsoleEndToEnd, OnTheAirOnlyTheOperatingKeysAct) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  const StationFolder station = RoundupStation();
+  Logger logger(station);
+  logger.Log("W1AW", "CT");
+  OperatorTerminal& s = logger.terminal;
+  s.Keys({"M-k"});
+  ASSERT_TRUE(s.WaitFor("Kbd"));
+  s.Keys({"M-e", "M-s", "M-h"});
+  ASSERT_TRUE(s.WaitFor("HELP!"));
+  EXPECT_EQ(s.Screen().find("Edit QSO Information"), std::string::npos);
+  EXPECT_EQ(s.Screen().find("Score Summary"), std::string::npos);
+  s.Keys({"Escape"});
+  ASSERT_TRUE(s.WaitGone("HELP!"));
+  s.Keys({"M-k"});
+  ASSERT_TRUE(s.WaitGone("Kbd"));
+  s.Keys({"M-e"});
+  EXPECT_TRUE(s.WaitFor("Edit QSO Information"));
+}
+
 TEST(ConsoleEndToEnd, ABackupOpensAsALog) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   const StationFolder station = RoundupStation();

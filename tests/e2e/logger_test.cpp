@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -63,6 +64,22 @@ TEST(Logger, RefusesASecondStartOnTheSameLog) {
   std::ifstream errors(folder + "/.errors");
   EXPECT_NE(std::string(std::istreambuf_iterator<char>(errors), {}).find("The log RR.BIN is in use by zebu"),
             std::string::npos);
+}
+
+// A question mark, a switch that is not taken (-MONO too) or a second file name: the usage text, and no log.
+TEST(Logger, PrintsItsUsageForAQuestionAnUnknownSwitchOrTwoNames) {
+  for (const char* arguments : {"?", "-MONO RR", "/X RR", "RR SS"}) {
+    SCOPED_TRACE(arguments);
+    const std::string folder = NewStationFolder("usage");
+    const std::string command =
+        "cd '" + folder + "' && " + Zebu(arguments) + " </dev/null >.output 2>&1; echo $? >.code";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream output(folder + "/.output"), code(folder + "/.code");
+    const std::string text(std::istreambuf_iterator<char>(output), {});
+    EXPECT_TRUE(text.starts_with("Usage:\n ZEBU [-MONO] [-nK] [-NOADVICE] filename\n")) << text;
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(code), {}), "0\n");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/RR.BIN"));
+  }
 }
 
 // Ticks of processor time that a process has used, from /proc.

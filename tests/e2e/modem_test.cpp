@@ -72,6 +72,17 @@ TEST(ModemStory, ACallIsCaughtTakenAnsweredAndLogged) {
   }
 }
 
+// Alt-L and Alt-F put the unit into letters and figures from the main screen.
+TEST(ModemStory, AltLAndAltFForceLettersAndFigures) {
+  PtyUnit unit(KamBehaviour());
+  TmuxSession zebu(ModemStation("shift-KAM", "KAM", unit), BinFolder() + "/zebu -NOW SHIFT");
+  ASSERT_TRUE(zebu.WaitFor("Ready", 30s)) << (Dump(zebu), "");
+  zebu.Send({"M-l"});
+  EXPECT_TRUE(unit.WaitHeard("\x0c", kLimit)) << unit.Heard();
+  zebu.Send({"M-f"});
+  EXPECT_TRUE(unit.WaitHeard("\x0c\x0e", kLimit)) << unit.Heard();
+}
+
 // The operator keys the transmitter with Alt-K and types live; the logger is then ended by a signal.
 TEST(ModemStory, AHangUpOrTerminateUnkeysTheTransmitter) {
   for (int signal_number : {SIGTERM, SIGHUP}) {

@@ -48,7 +48,8 @@ struct EntryField {
 
 struct EntryLayout {
   std::span<const EntryField> fields;
-  std::string_view header;  // above the rows, in the third colour
+  std::string_view header;  // above the rows, in the header colour
+  bool header_in_third_colour = false;
 };
 
 }  // namespace zebu

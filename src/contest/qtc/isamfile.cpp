@@ -2,16 +2,17 @@
 
 namespace zebu {
 
-bool TIsamFile::OpenOrMake(const std::string& name, int record_length) {
-  if (block_.Open(name)) return true;
+TIsamFile::Opened TIsamFile::OpenOrMake(const std::string& name, int record_length) {
+  if (block_.Open(name)) return Opened::AsFound;
   if (block_.Error() == isamerror::kNoDataFile) {
-    if (block_.Create(name, record_length, kQtcKeys) && block_.Open(name)) return true;
+    if (block_.Create(name, record_length, kQtcKeys) && block_.Open(name)) return Opened::Created;
   } else if (block_.Error() == isamerror::kRebuildIndex) {
     const auto build = [this](const std::string& record, int key) { return BuildKey(record, key); };
-    if (block_.Rebuild(name, record_length, kQtcKeys, build, true) && block_.Open(name)) return true;
+    if (block_.Rebuild(name, record_length, kQtcKeys, build, true) && block_.Open(name))
+      return Opened::Rebuilt;
   }
   error_ = block_.Error();
-  return false;
+  return Opened::No;
 }
 
 void TIsamFile::ReportError(int error) {

@@ -30,9 +30,10 @@ class TIsamFile {
       : block_(files), trace_(trace), notices_(notices), trace_prefix_(std::move(trace_prefix)) {}
   virtual ~TIsamFile() = default;
 
-  // Opens the fileblock; a missing one is made, one without a sound index is rebuilt. False, with the
+  enum class Opened { No, AsFound, Created, Rebuilt };
+  // Opens the fileblock; a missing one is made, one without a sound index is rebuilt. Opened::No, with the
   // error in IsamError(), when it can't be opened.
-  bool OpenOrMake(const std::string& name, int record_length);
+  Opened OpenOrMake(const std::string& name, int record_length);
 
   // Adds the record and its keys; nothing when the key-1 text is there already (IsamError() 10230).
   std::optional<int32_t> AddRecord(const std::string& record);

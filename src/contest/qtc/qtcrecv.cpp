@@ -135,14 +135,15 @@ TQtcRObj::TQtcRObj(const std::string& name, const ContestEnvironment& env)
 
 std::unique_ptr<TQtcRObj> TQtcRObj::Init(const std::string& name, const ContestEnvironment& env) {
   auto file = std::make_unique<TQtcRObj>(name, env);
-  const bool existed = env.files.Exists(name + ".DAT");
-  if (!file->OpenOrMake(name, kRecvRecLength)) {
-    env.notices.MessageBox4("SEVERE ERROR", "Unable to create QTC rcv file:" + name,
-                            "Please re-install, or contact QZ9Y", "QTC receiving will not be available.");
-    return nullptr;
+  switch (file->OpenOrMake(name, kRecvRecLength)) {
+    case Opened::No:
+      env.notices.MessageBox4("SEVERE ERROR", "Unable to create QTC rcv file:" + name,
+                              "Please re-install, or contact QZ9Y", "QTC receiving will not be available.");
+      return nullptr;
+    case Opened::AsFound: env.trace.TraceLine("Qtc Rcv File, " + name + " initialized."); break;
+    case Opened::Created: env.trace.TraceLine("WAE QTC Receive File created: " + name); break;
+    case Opened::Rebuilt: env.trace.TraceLine("WAE QTC Receive File recovered: " + name); break;
   }
-  env.trace.TraceLine(existed ? "Qtc Rcv File, " + name + " initialized."
-                              : "WAE QTC Receive File created: " + name);
   file->Recount();
   return file;
 }

@@ -35,12 +35,13 @@ TQtcSFile::TQtcSFile(const std::string& name, const ContestEnvironment& env, TCo
 std::unique_ptr<TQtcSFile> TQtcSFile::Init(const std::string& name, const ContestEnvironment& env,
                                            TContest& contest) {
   auto file = std::make_unique<TQtcSFile>(name, env, contest);
-  if (!file->OpenOrMake(name, kSendRecLength)) {
+  const Opened opened = file->OpenOrMake(name, kSendRecLength);
+  if (opened == Opened::No) {
     env.notices.MessageBox4("SEVERE ERROR", "Unable to create QTC send file.",
                             "Please re-install, or contact QZ9Y", "QTC sending will not be available.");
     return nullptr;
   }
-  env.trace.TraceLine("Qtc Send File, " + name + " initialized.");
+  if (opened == Opened::AsFound) env.trace.TraceLine("Qtc Send File, " + name + " initialized.");
   file->Recount();
   return file;
 }

@@ -94,7 +94,7 @@ std::string TArrlRoundupContest::MultFlagText(const TQsoRecord& qso) const {
 }
 
 EntryLayout TArrlRoundupContest::EntryLines() const {
-  return {kEntryFields, "Mt Time Callsign     Qth Ser# RS Ser# Mults Pts Dupe"};
+  return {kEntryFields, "Mt Time Callsign     Qth Ser# RS Ser# Mults Pts Dupe", true};
 }
 
 void TArrlRoundupContest::AnnounceMults(const TQsoRecord& qso) {

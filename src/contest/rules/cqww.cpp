@@ -111,7 +111,7 @@ std::string TCqwwContest::MultFlagText(const TQsoRecord& qso) const {
 }
 
 EntryLayout TCqwwContest::EntryLines() const {
-  return {kEntryFields, "Mt Time Callsign     Qth Zn RS Mults Pts Dupe"};
+  return {kEntryFields, "Mt Time Callsign     Qth Zn RS Mults Pts Dupe", true};
 }
 
 void TCqwwContest::AnnounceMults(const TQsoRecord& qso) {
