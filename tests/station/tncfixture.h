@@ -10,11 +10,11 @@
 #include "station/comports.h"
 #include "station/tnc/tnc.h"
 #include "support/fakefilesystem.h"
-#include "support/recordingnotices.h"
 #include "support/fakeioports.h"
 #include "support/fakeserial.h"
 #include "support/faketerminal.h"
 #include "support/faketimer.h"
+#include "support/recordingnotices.h"
 #include "support/tncstation.h"
 #include "tui/ui.h"
 
