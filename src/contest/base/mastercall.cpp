@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <ranges>
+#include <numeric>
 
 #include <fmt/core.h>
 
@@ -38,11 +38,15 @@ TMasterList::TMasterList(std::string_view text) : loaded_(true) {
   offsets_.shrink_to_fit();
   // MASTER.CAL comes sorted, as the program makes it, and is then searched as it stands; a list of the
   // operator's own may need an order of its own.
-  const auto by_call = [this](uint32_t place) { return CallAt(place); };
-  const std::ranges::iota_view<uint32_t, uint32_t> places(0, static_cast<uint32_t>(offsets_.size()));
-  if (std::ranges::is_sorted(places, {}, by_call)) return;
-  sorted_.assign(places.begin(), places.end());
-  std::ranges::sort(sorted_, {}, by_call);
+  const auto in_order = [this] {
+    for (size_t place = 1; place < offsets_.size(); ++place)
+      if (CallAt(place) < CallAt(place - 1)) return false;
+    return true;
+  };
+  if (in_order()) return;
+  sorted_.resize(offsets_.size());
+  std::iota(sorted_.begin(), sorted_.end(), uint32_t{0});
+  std::ranges::sort(sorted_, {}, [this](uint32_t place) { return CallAt(place); });
 }
 
 std::string_view TMasterList::CallAt(size_t place) const {
@@ -54,9 +58,17 @@ bool TMasterList::Contains(std::string_view call) const {
   const std::string wanted = Cut(Trim(call), kCallWidth);
   const auto by_call = [this](uint32_t place) { return CallAt(place); };
   if (sorted_.empty()) {
-    const std::ranges::iota_view<uint32_t, uint32_t> places(0, static_cast<uint32_t>(offsets_.size()));
-    const auto found = std::ranges::lower_bound(places, std::string_view(wanted), {}, by_call);
-    return found != places.end() && CallAt(*found) == wanted;
+    // The file's own order: a binary search over the places.
+    size_t low = 0, high = offsets_.size();
+    while (low < high) {
+      const size_t middle = low + (high - low) / 2;
+      if (CallAt(middle) < wanted) {
+        low = middle + 1;
+      } else {
+        high = middle;
+      }
+    }
+    return low < offsets_.size() && CallAt(low) == wanted;
   }
   const auto found = std::ranges::lower_bound(sorted_, std::string_view(wanted), {}, by_call);
   return found != sorted_.end() && CallAt(*found) == wanted;
