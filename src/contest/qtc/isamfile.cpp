@@ -1,17 +1,30 @@
 #include "contest/qtc/isamfile.h"
 
+#include <algorithm>
+
 namespace zebu {
 
 bool TIsamFile::OpenOrMake(const std::string& name, int record_length) {
-  if (block_.Open(name)) return true;
-  if (block_.Error() == isamerror::kNoDataFile) {
-    if (block_.Create(name, record_length, kQtcKeys) && block_.Open(name)) return true;
-  } else if (block_.Error() == isamerror::kRebuildIndex) {
-    const auto build = [this](const std::string& record, int key) { return BuildKey(record, key); };
-    if (block_.Rebuild(name, record_length, kQtcKeys, build, true) && block_.Open(name)) return true;
+  bool opened = block_.Open(name);
+  if (opened && block_.RecordLength() != record_length) {
+    // Not a file of these records: each one written would be cut or read at the wrong places.
+    block_.Close();
+    error_ = isamerror::kRecordTooShort;
+    return false;
   }
-  error_ = block_.Error();
-  return false;
+  // An index of other keys is no index of these records, and is built anew as a damaged one is.
+  const bool our_keys = opened && std::ranges::equal(block_.Keys(), kQtcKeys, [](IsamKey a, IsamKey b) {
+                          return a.length == b.length && a.duplicates == b.duplicates;
+                        });
+  if (our_keys) return true;
+  if (opened || block_.Error() == isamerror::kRebuildIndex) {
+    const auto build = [this](const std::string& record, int key) { return BuildKey(record, key); };
+    opened = block_.Rebuild(name, record_length, kQtcKeys, build, true) && block_.Open(name);
+  } else if (block_.Error() == isamerror::kNoDataFile) {
+    opened = block_.Create(name, record_length, kQtcKeys) && block_.Open(name);
+  }
+  if (!opened) error_ = block_.Error();
+  return opened;
 }
 
 void TIsamFile::ReportError(int error) {

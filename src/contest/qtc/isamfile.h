@@ -30,8 +30,9 @@ class TIsamFile {
       : block_(files), trace_(trace), notices_(notices), trace_prefix_(std::move(trace_prefix)) {}
   virtual ~TIsamFile() = default;
 
-  // Opens the fileblock; a missing one is made, one without a sound index is rebuilt. False, with the
-  // error in IsamError(), when it can't be opened.
+  // Opens the fileblock; a missing one is made, one without a sound index of the QTC keys is rebuilt. False,
+  // with the error in IsamError(), when it can't be opened or its records are not `record_length` long
+  // (10020).
   bool OpenOrMake(const std::string& name, int record_length);
 
   // Adds the record and its keys; nothing when the key-1 text is there already (IsamError() 10230).

@@ -100,6 +100,8 @@ class TFileBlock {
   int32_t UsedRecords() const { return highest_ - free_count_; }
   int32_t HighestSlot() const { return highest_; }
   int KeyCount() const { return static_cast<int>(keys_.size()); }
+  // As the index has them.
+  const std::vector<IsamKey>& Keys() const { return keys_; }
   int RecordLength() const { return record_length_; }
   int32_t EntryCount(int key) const { return key_heads_.at(static_cast<size_t>(key - 1)).entries; }
 
