@@ -1,6 +1,6 @@
 // The QTC files, a fileblock of three files, as a crash or a full disk may have left them: a journal is
 // played back, an index rebuilt, and the records are walked, added to and rewritten, or the program stops
-// with its message. What is stored decodes, and a record added is found again.
+// with its message. A record added is found again, also once the file is opened anew.
 #include "contest/qtc/isamfile.h"
 #include "core/log/logstation.h"
 #include "fuzzinput.h"
@@ -70,26 +70,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!parts[1].empty()) station.disk.SetFile(base + "DAT", parts[1]);
   if (!parts[2].empty()) station.disk.SetFile(base + "IX", parts[2]);
   if (!parts[3].empty()) station.disk.SetFile(base + "DIA", parts[3]);
-  fuzz::QtcFile file(station, parts[0].starts_with('R'));
+  const bool received = parts[0].starts_with('R');
+  std::optional<fuzz::QtcFile> file(std::in_place, station, received);
   try {
-    if (!file.OpenOrMake(fuzz::kName, file.RecordLength())) return 0;
+    if (!file->OpenOrMake(fuzz::kName, file->RecordLength())) return 0;
     int records = 0;
-    file.ForEachInOrder([&](int32_t, const std::string& record) {
-      fuzz::Require(record.size() == static_cast<size_t>(file.RecordLength()), "a record has its length");
+    file->ForEachInOrder([&](int32_t, const std::string& record) {
+      fuzz::Require(record.size() == static_cast<size_t>(file->RecordLength()), "a record has its length");
       ++records;
     });
-    file.ForEachOfCall("W1AW", [](int32_t, const std::string&) {});
-    file.PrevDiffKey(1, "999");
+    file->ForEachOfCall("W1AW", [](int32_t, const std::string&) {});
+    file->PrevDiffKey(1, "999");
 
-    const std::string group = file.Group(records + 1, "ZZ9ZZ");
-    const std::optional<int32_t> added = file.AddRecord(group);
+    const std::string group = file->Group(records + 1, "ZZ9ZZ");
+    const std::optional<int32_t> added = file->AddRecord(group);
     if (!added) return 0;
-    fuzz::Require(file.ReadRecord(*added) == group, "a record added reads back");
-    const std::string changed = file.Group(records + 1, "YY9YY");
-    fuzz::Require(file.UpdateRecord(*added, group, changed), "a record just added can be rewritten");
-    bool found = false;
-    file.ForEachOfCall("YY9YY", [&](int32_t ref, const std::string&) { found = found || ref == *added; });
-    fuzz::Require(found, "a rewritten record is found by its new call");
+    fuzz::Require(file->ReadRecord(*added) == group, "a record added reads back");
+    const std::string changed = file->Group(records + 1, "YY9YY");
+    fuzz::Require(file->UpdateRecord(*added, group, changed), "a record just added can be rewritten");
+    const auto found_in = [&](fuzz::QtcFile& opened) {
+      bool found = false;
+      opened.ForEachOfCall("YY9YY", [&](int32_t ref, const std::string&) { found = found || ref == *added; });
+      return found;
+    };
+    fuzz::Require(found_in(*file), "a rewritten record is found by its new call");
+    file.reset();
+    fuzz::QtcFile again(station, received);
+    fuzz::Require(again.OpenOrMake(fuzz::kName, again.RecordLength()) && found_in(again),
+                  "a rewritten record is there when the file is opened again");
   } catch (const IsamFatal&) {
   } catch (const IoError&) {
   }
