@@ -149,7 +149,7 @@ bool TFileBlock::Open(const std::string& name) {
     Close();
     return false;
   }
-  if (!ReadHeaders()) {
+  if (!ReadHeaders() || !WithinFiles()) {
     Close();
     return false;
   }
@@ -175,11 +175,6 @@ bool TFileBlock::ReadHeaders() {
   if (record_length_ < kHeaderUsed || key_count < 1 || key_count > 100 || highest_ < 0 || free_count_ < 0 ||
       free_count_ > highest_)
     return Fail(isamerror::kDamagedPage);
-  // Every slot and page up to the highest is in its file: a header that says more is damaged, and the next
-  // record or page would grow the file to where it points, gigabytes away.
-  int64_t dat_size = 0;
-  if (!Io([&] { dat_size = dat_->Size(); })) return false;
-  if (highest_ >= dat_size / record_length_) return Fail(isamerror::kDamagedPage);
   if (!ix_) {
     keys_.assign(static_cast<size_t>(key_count), IsamKey{});
     return true;
@@ -210,11 +205,21 @@ bool TFileBlock::ReadHeaders() {
     key_heads_.push_back(key_head);
     place += key_head.page_size;
   }
-  int64_t ix_size = 0;
-  if (!Io([&] { ix_size = ix_->Size(); })) return false;
-  for (const KeyHead& key_head : key_heads_)
-    if (key_head.highest >= ix_size / RowSize()) return Fail(isamerror::kRebuildIndex);
   if (changed == 1) return Fail(isamerror::kRebuildIndex);
+  return true;
+}
+
+bool TFileBlock::WithinFiles() {
+  int64_t dat_size = 0, ix_size = 0;
+  if (!Io([&] {
+        dat_size = dat_->Size();
+        if (ix_) ix_size = ix_->Size();
+      }))
+    return false;
+  if (highest_ >= dat_size / record_length_) return Fail(isamerror::kDamagedPage);
+  if (!ix_) return true;
+  for (const KeyHead& head : key_heads_)
+    if (head.highest >= ix_size / RowSize()) return Fail(isamerror::kRebuildIndex);
   return true;
 }
 

@@ -161,6 +161,9 @@ class TFileBlock {
 
   bool PlayBack();
   bool ReadHeaders();
+  // Whether every slot and page up to the highest is in its file. A header that says more is damaged, after
+  // any journal is played back, and the next record or page would grow the file to where it points.
+  bool WithinFiles();
 
   Files& files_;
   std::string name_;
