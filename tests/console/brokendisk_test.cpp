@@ -21,7 +21,8 @@ struct Step {
   const char* name;
   std::string keys;
   const char* told;
-  bool needs_room = true;  // a contact corrected in place takes no more room on a full disk
+  bool needs_room = true;         // a correction or a deletion takes no more room on a full disk
+  const char* removed = nullptr;  // the contact that the step takes out when it works
 };
 
 std::vector<std::string> CallsInLog(WholeStation& station) {
@@ -55,6 +56,7 @@ TEST(BrokenDisk, EachWriteOfAContestTellsTheOperatorAndKeepsEveryEarlierContact)
   const Step steps[] = {
       {"log a contact", "W3ZZ" + kTab + "PA" + kEnd, "DISK IO ERROR"},
       {"correct a contact", kDown + kTab + Ctrl('y') + "NH" + kEsc, "DISK IO ERROR", false},
+      {"delete a contact", Alt('e') + F(10) + kEnter, "DISK IO ERROR", false, "N2XX"},
       {"back the log up", "SAVELOG" + kTab, "SAVELOG failed!"},
       {"save a setting", "BEEP OFF" + kTab, "Runtime I/O Error"},
       {"add a note", Alt('n') + "QRM ON 40" + kEnter, "Fatal IO Error, unable to write to disk"},
@@ -82,14 +84,14 @@ TEST(BrokenDisk, EachWriteOfAContestTellsTheOperatorAndKeepsEveryEarlierContact)
       EXPECT_TRUE(exit_code == 0 ||
                   station.Terminal().PrintedErrors().find("ZEBU I/O Error") != std::string::npos)
           << exit_code << station.Terminal().PrintedErrors();
-      if (!fails) {
-        EXPECT_EQ(CallsInLog(station).size(), 3u);
-      }
-
       Mend(station);
       const std::vector<std::string> calls = CallsInLog(station);
       for (const char* call : {"W1AW", "K1ZZ", "N2XX"}) {
-        EXPECT_NE(std::ranges::find(calls, call), calls.end()) << call;
+        const bool taken_out = !fails && step.removed != nullptr && std::string_view(step.removed) == call;
+        EXPECT_EQ(std::ranges::find(calls, call) != calls.end(), !taken_out) << call;
+      }
+      if (!fails) {
+        EXPECT_EQ(calls.size(), step.removed ? 2u : 3u);
       }
       station.TypeFromEntry(60s, Alt('q') + "y");
       EXPECT_EQ(station.Run(), 0) << station.Terminal().PrintedErrors() << station.ScreenText();

@@ -225,7 +225,7 @@ TEST(LongContest, FortyEightHoursOfEverythingNeitherFailNorGrowAndTheScoreSurviv
   station.At(kContest + 2min, [&] { score_before = SummaryShown(station); });
   station.TypeFromEntry(kContest + 3min, Alt('q') + "y");
 
-  // Random keys may leave the program through its menu; the operator starts it again.
+  // Random keys can end the program as an operator can; the operator starts it again.
   int starts = 0;
   do {
     ++starts;

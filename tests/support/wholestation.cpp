@@ -150,8 +150,10 @@ void WholeStation::TypeFromEntry(Duration at, std::string keys) {
 void WholeStation::StepToEntry(std::string keys, int tries) {
   if (AtEntry()) return host_.terminal.Type(typed::Alt('w') + keys);
   if (tries == 40) throw std::logic_error("no way back to the entry line");
-  // On the Edit QSO screen F4 leaves; Esc between closes its search box or cancels a change.
-  if (Shows("Edit QSO Information") && tries % 2 == 1) {
+  if (Shows("Quit anyway?")) {
+    host_.terminal.Type("y");
+  } else if (Shows("Edit QSO Information") && tries % 2 == 1) {
+    // F4 leaves the Edit QSO screen; the Esc before closes its search box or cancels a change.
     host_.terminal.Type(typed::F(4));
   } else if (!WindowUp() && KeyboardOnAir() && tries % 2 == 1) {
     host_.terminal.Type(typed::Alt('k'));

@@ -111,8 +111,9 @@ class WholeStation {
   // Keys typed by the operator at `at`: bytes as a terminal sends them.
   void TypeAt(Duration at, std::string bytes);
   // Keys typed at `at` on an empty entry line. First the operator goes back to it from whatever is up, a key
-  // at a time, looking at the screen after each: F4 on the Edit QSO screen, Esc on any other window or
-  // prompt, and Alt-K too when the keyboard is on the air; then Alt-W wipes the line.
+  // at a time, looking at the screen after each: "y" when an editor asks whether to quit, Esc and F4 in turn
+  // on the Edit QSO screen, Esc on any other window or prompt, and Alt-K too when the keyboard is on the air;
+  // then Alt-W wipes the line.
   void TypeFromEntry(Duration at, std::string keys);
   // The main screen with no window over it and the keyboard off the air.
   bool AtEntry() const;
