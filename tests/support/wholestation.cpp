@@ -25,9 +25,9 @@ constexpr const char* kSecondIni =
     "[Profile]\r\nCall=W9XYZ\r\nQth=IL\r\n"
     "[NETWORK]\r\nStationNum=2\r\nLoop=1\r\nComportA=1\r\n[COM1]\r\nDevice=s2a\r\nBaudRate=9600\r\n";
 
-MemoryFiles& WithSecondIni(MemoryFiles& memory) {
-  memory.files["ZEBU.INI"] = kSecondIni;
-  return memory;
+FakeFileSystem& WithSecondIni(FakeFileSystem& disk) {
+  disk.SetFile("ZEBU.INI", kSecondIni);
+  return disk;
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ std::string KenwoodRadio::operator()(std::string_view command) {
 }
 
 SecondStation::SecondStation(WorldTimer& timer, FakeSerialPorts& ports)
-    : files(WithSecondIni(memory)),
+    : files(WithSecondIni(disk)),
       settings(files, "ZEBU.INI"),
       clock(timer, settings),
       trace(files, clock, settings),

@@ -20,7 +20,7 @@
 #include "support/fakeserial.h"
 #include "support/faketerminal.h"
 #include "support/faketimer.h"
-#include "support/memoryfiles.h"
+#include "support/recordingnotices.h"
 #include "support/simhal.h"
 #include "support/toolhost.h"
 
@@ -60,28 +60,16 @@ class SecondStationLog : public NetworkEvents {
   Band EntryBand() const override { return Band::M40; }
 };
 
-// Words for an operator who is not there: every box is left with Esc.
-class UnwatchedNotices : public Notices {
- public:
-  void PutString(std::string_view /*text*/) override {}
-  void ShowMessage(std::string_view /*text*/) override {}
-  std::string Prompt(std::string_view /*question*/) override { return {}; }
-  BoxAnswer MessageBox4(std::string_view, std::string_view, std::string_view, std::string_view) override {
-    return BoxAnswer::Esc;
-  }
-  void IoFailed(const IoError& error) override { throw error; }
-};
-
 // Another station of the same contest, two on a ring: its own settings and files, the same clock and cables.
 struct SecondStation {
   SecondStation(WorldTimer& timer, FakeSerialPorts& ports);
 
-  MemoryFiles memory;
+  FakeFileSystem disk;
   Files files;
   TSettingsFile settings;
   TUtcClock clock;
   Trace trace;
-  UnwatchedNotices notices;
+  RecordingNotices notices{BoxAnswer::Esc};  // an operator who is not there leaves every box
   ComPorts com_ports;
   SecondStationLog log;
   TNetWork network;
