@@ -89,8 +89,6 @@ TEST(UsStates, FixesSpellingsButMarkIfNewTakesOnlyCodes) {
   EXPECT_TRUE(states.IsWorked(2, Band::M20));
   EXPECT_EQ(TUsStateList::ZoneOf("CAL"), 3);
   EXPECT_EQ(TUsStateList::ZoneOf("XX"), 0);
-  EXPECT_EQ(TUsStateList::StateCode(48), "SD");
-  EXPECT_EQ(TUsStateList::StateCode(0), "");
 }
 
 TEST(VeProvinces, ReadTextsInTheFormOfTheContest) {

@@ -193,10 +193,7 @@ class TContest {
   // --- The contest's windows in the right-hand panel. ---
   TTopWin& TopWin() { return *top_win_; }
   TBotWin& BotWin() { return *bot_win_; }
-  TScoreWin& ScoreWin() { return *score_win_; }
   TRateWin& RateWin() { return *rate_win_; }
-  // Nothing without BEARINGS.DAT.
-  const TBeamHeadings* BeamHeadings() const { return beam_headings_.get(); }
   // FRIEND.INI, whose texts the tags <HI> and <TU> send; nothing when it is missing, switched off or
   // unreadable.
   const TSettingsFile* FriendFile() const { return friend_file_.get(); }

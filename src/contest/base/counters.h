@@ -30,13 +30,6 @@ struct TCounters {
   BandCounts Continents;  // in SCC the years licensed
   BandCounts Dupes;
   int64_t Bonus = 0;
-
-  // Adds the five bands of every group to its total.
-  void SumTotals() {
-    for (BandCounts* group :
-         {&Countries, &Qths, &Qtcs, &Zones, &Qsos, &Points, &Districts, &Continents, &Dupes})
-      group->Total() += group->SumOfBands();
-  }
 };
 
 }  // namespace zebu

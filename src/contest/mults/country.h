@@ -38,8 +38,6 @@ class CCountry {
   // without a digit is all head.
   static std::pair<std::string, std::string> SplitAtLastDigit(std::string_view call);
 
-  // Makes a row the current one without a lookup; the next lookup then searches again.
-  void LoadCountry(int index);
   void ClearCurrent();
   bool IsUnknown() const { return index_ == kUnknownCountry; }
   int16_t Index() const { return index_; }
@@ -53,7 +51,6 @@ class CCountry {
   // Worked marks. Every index outside the table's 351 places is never worked and ignored.
   bool IsWorked(int index, BandOrAny band) const;
   void SetCountry(int index, BandOrAny band);
-  void UnmarkBand(int index, Band band);
   bool WorkedAnyBand(int index) const { return IsWorked(index, kAnyBand); }
   int CountOnBand(BandOrAny band) const;
   // Forgets every mark, for a count from the first contact on.
