@@ -1,5 +1,7 @@
 #include "contest/qtc/isamfile.h"
 
+#include "contest/qtc/qtcrecords.h"
+
 namespace zebu {
 
 TIsamFile::Opened TIsamFile::OpenOrMake(const std::string& name, int record_length) {
