@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/band.h"
 
@@ -31,5 +32,10 @@ struct TCounters {
   BandCounts Dupes;
   int64_t Bonus = 0;
 };
+
+// Sets the total of each group to the sum of its five bands.
+inline void SumBands(std::initializer_list<BandCounts*> groups) {
+  for (BandCounts* group : groups) group->Total() = group->SumOfBands();
+}
 
 }  // namespace zebu

@@ -100,8 +100,7 @@ void TAnartsContest::CountMults(TCounters& counters) const {
     counters.Districts[band] = AreasOn(band);
     counters.Continents[band] = continents_.Count(band);
   }
-  for (BandCounts* group : {&counters.Countries, &counters.Districts, &counters.Dupes})
-    group->Total() = group->SumOfBands();
+  SumBands({&counters.Countries, &counters.Districts, &counters.Dupes});
   counters.Continents.Total() = std::min<int64_t>(continents_.Count(BandSlot::Any()), 6);
   counters.Bonus = vk_bonus_[Band::M80] + vk_bonus_[Band::M40] + vk_bonus_[Band::M20] + vk_bonus_[Band::M15] +
                    vk_bonus_[Band::M10];

@@ -54,8 +54,7 @@ void TAriContest::CountMults(TCounters& counters) const {
     counters.Qths[band] = provinces_.Count(band);
     counters.Countries[band] = Countries().CountOnBand(band);
   }
-  counters.Qths.Total() = counters.Qths.SumOfBands();
-  counters.Countries.Total() = counters.Countries.SumOfBands();
+  SumBands({&counters.Qths, &counters.Countries});
 }
 
 int64_t TAriContest::ScoreOf(const TCounters& counters) const {

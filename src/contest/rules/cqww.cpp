@@ -97,8 +97,7 @@ void TCqwwContest::CountMults(TCounters& counters) const {
     counters.Qths[band] = states_.Count(band) + provinces_.Count(band);
     counters.Countries[band] = Countries().CountOnBand(band);
   }
-  for (BandCounts* group : {&counters.Zones, &counters.Qths, &counters.Countries})
-    group->Total() = group->SumOfBands();
+  SumBands({&counters.Zones, &counters.Qths, &counters.Countries});
 }
 
 int64_t TCqwwContest::ScoreOf(const TCounters& counters) const {

@@ -51,8 +51,7 @@ void TDxPeditionContest::CountMults(TCounters& counters) const {
     counters.Qths[band] = states_.Count(band) + provinces_.Count(band);
     counters.Countries[band] = Countries().CountOnBand(band);
   }
-  counters.Qths.Total() = counters.Qths.SumOfBands();
-  counters.Countries.Total() = counters.Countries.SumOfBands();
+  SumBands({&counters.Qths, &counters.Countries});
 }
 
 std::string TDxPeditionContest::MultFlagText(const TQsoRecord& qso) const {

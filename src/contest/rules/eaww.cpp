@@ -119,8 +119,7 @@ void TEaWwContest::CountMults(TCounters& counters) const {
     for (const TDistrictSheet* sheet : {&w_districts_, &ve_districts_, &ja_districts_, &vk_districts_})
       counters.Districts[band] += sheet->CountOnBand(band);
   }
-  for (BandCounts* group : {&counters.Qths, &counters.Countries, &counters.Districts})
-    group->Total() = group->SumOfBands();
+  SumBands({&counters.Qths, &counters.Countries, &counters.Districts});
 }
 
 int64_t TEaWwContest::ScoreOf(const TCounters& counters) const {

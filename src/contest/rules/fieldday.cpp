@@ -68,8 +68,7 @@ void TFieldDayContest::CountMults(TCounters& counters) const {
     counters.Qths[band] = sections_.Count(band);
     counters.Countries[band] = Countries().CountOnBand(band);
   }
-  counters.Qths.Total() = counters.Qths.SumOfBands();
-  counters.Countries.Total() = counters.Countries.SumOfBands();
+  SumBands({&counters.Qths, &counters.Countries});
 }
 
 std::string TFieldDayContest::MultFlagText(const TQsoRecord& qso) const {

@@ -82,9 +82,7 @@ void TNaqpContest::CountMults(TCounters& counters) const {
     counters.Qths[band] = states_.Count(band) + provinces_.Count(band);
     counters.Countries[band] = Countries().CountOnBand(band);
   }
-  counters.Qths.Total() = counters.Qths.SumOfBands();
-  counters.Countries.Total() = counters.Countries.SumOfBands();
-  counters.Dupes.Total() = counters.Dupes.SumOfBands();
+  SumBands({&counters.Qths, &counters.Countries, &counters.Dupes});
 }
 
 int64_t TNaqpContest::ScoreOf(const TCounters& counters) const {

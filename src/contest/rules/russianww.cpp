@@ -85,8 +85,7 @@ void TRussianWwContest::CountMults(TCounters& counters) const {
     counters.Qths[band] = oblasts_.Count(band);
     counters.Countries[band] = Countries().CountOnBand(band);
   }
-  counters.Qths.Total() = counters.Qths.SumOfBands();
-  counters.Countries.Total() = counters.Countries.SumOfBands();
+  SumBands({&counters.Qths, &counters.Countries});
 }
 
 int64_t TRussianWwContest::ScoreOf(const TCounters& counters) const {

@@ -118,7 +118,7 @@ void TSccContest::CountMults(TCounters& counters) const {
     counters.Continents[band] = years_.Count(band);
     counters.Countries.Total() += Countries().CountOnBand(band);
   }
-  counters.Continents.Total() = counters.Continents.SumOfBands();
+  SumBands({&counters.Continents});
 }
 
 int64_t TSccContest::ScoreOf(const TCounters& counters) const {

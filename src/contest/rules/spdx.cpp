@@ -60,8 +60,7 @@ void TSpDxContest::CountMults(TCounters& counters) const {
     counters.Qths[band] = provinces_.Count(band);
     counters.Continents[band] = continents_.Count(band);
   }
-  counters.Countries.Total() = counters.Countries.SumOfBands();
-  counters.Qths.Total() = counters.Qths.SumOfBands();
+  SumBands({&counters.Countries, &counters.Qths});
   counters.Continents.Total() = std::min<int64_t>(continents_.Count(BandSlot::Any()), 6);
 }
 

@@ -97,8 +97,7 @@ void TVoltaContest::CountMults(TCounters& counters) const {
     // The contacts that count are those that are no repeats.
     counters.Qsos[band] -= counters.Dupes[band];
   }
-  for (BandCounts* group : {&counters.Countries, &counters.Districts, &counters.Qsos, &counters.Dupes})
-    group->Total() = group->SumOfBands();
+  SumBands({&counters.Countries, &counters.Districts, &counters.Qsos, &counters.Dupes});
 }
 
 int64_t TVoltaContest::ScoreOf(const TCounters& counters) const {

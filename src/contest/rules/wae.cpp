@@ -114,9 +114,7 @@ void TWaeContest::CountMults(TCounters& counters) const {
     counters.Qtcs[band] =
         (send_ ? send_->LinesPerBand()[band] : 0) + (recv_ ? recv_->LinesPerBand()[band] : 0);
   }
-  counters.Countries.Total() = counters.Countries.SumOfBands();
-  counters.Qtcs.Total() = counters.Qtcs.SumOfBands();
-  counters.Dupes.Total() = counters.Dupes.SumOfBands();
+  SumBands({&counters.Countries, &counters.Qtcs, &counters.Dupes});
 }
 
 int64_t TWaeContest::ScoreOf(const TCounters& counters) const {
