@@ -30,15 +30,14 @@ TDxPeditionContest::TDxPeditionContest(const ContestEnvironment& environment)
 
 void TDxPeditionContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   TContest::CallEntered(call, qso);
-  if (qso.Country == "VE")
-    qso.RecdQth = Cut(provinces_.ProvinceOfCall(qso.Call, {.w = &w_districts_}), kQthLength);
+  if (IsCanada(qso)) qso.RecdQth = Cut(provinces_.ProvinceOfCall(qso.Call, {.w = &w_districts_}), kQthLength);
 }
 
 // Every country counts, W and VE too; the received text is taken as it stands.
 void TDxPeditionContest::MarkMults(TQsoRecord& qso) {
   qso.CountryMult = Countries().MarkCountry(qso, qso.Band);
-  if (qso.Country == "W") qso.QthMult = states_.MarkIfNew(qso.RecdQth, qso.Band);
-  if (qso.Country == "VE") qso.QthMult = provinces_.MarkIfNew(qso.RecdQth, qso.Band);
+  if (IsUsa(qso)) qso.QthMult = states_.MarkIfNew(qso.RecdQth, qso.Band);
+  if (IsCanada(qso)) qso.QthMult = provinces_.MarkIfNew(qso.RecdQth, qso.Band);
 }
 
 void TDxPeditionContest::ClearMults() {

@@ -70,7 +70,7 @@ void TEaWwContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   const std::optional<TCountryRec> country = CountryOf(qso);
   if (!country) return;
   qso.Country = country->MainPrefix;
-  if (qso.Country == "VE") {
+  if (IsCanada(qso)) {
     // A Canadian's zone comes from the province that its prefix names; the province is no multiplier here.
     const std::string head = qso.Call.substr(0, 3);
     if (head == "VY1" || head == "VO1" || head == "VO2" || (head >= "VE2" && head <= "VE8")) {

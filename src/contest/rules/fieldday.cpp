@@ -12,8 +12,6 @@
 namespace zebu {
 namespace {
 
-bool IsWorVe(const TQsoRecord& qso) { return qso.Country == "W" || qso.Country == "VE"; }
-
 constexpr std::array<EntryField, 7> kEntryFields = {{
     {1, "XX", QsoField::Band, EntryKind::Choice},
     {4, "hhmm", QsoField::Time, EntryKind::Time, 0, 86399},
@@ -36,7 +34,7 @@ void TFieldDayContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   const std::optional<TCountryRec> country = CountryOf(qso);
   if (!country) return;
   qso.Country = country->MainPrefix;
-  if (qso.Country == "VE")
+  if (IsCanada(qso))
     qso.RecdQth = Cut(TSectionTable::VeSectionOfCall(qso.Call, {.w = &w_districts_}), kQthLength);
   if (const std::string precedence = precedences_.PrecedenceOf(qso.Call); !precedence.empty())
     qso.Comments = precedence;

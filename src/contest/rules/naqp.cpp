@@ -13,9 +13,6 @@
 namespace zebu {
 namespace {
 
-bool IsUsa(const TQsoRecord& qso) { return qso.Country == "W"; }
-bool IsCanada(const TQsoRecord& qso) { return qso.Country == "VE"; }
-
 constexpr std::array<EntryField, 9> kEntryFields = {{
     {1, "XX", QsoField::Band, EntryKind::Choice},
     {4, "hhmm", QsoField::Time, EntryKind::Time, 0, 86399},

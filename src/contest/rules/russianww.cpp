@@ -53,7 +53,7 @@ void TRussianWwContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   const std::optional<TCountryRec> country = CountryOf(qso);
   if (!country) return;
   qso.Country = country->MainPrefix;
-  if (qso.Country == "VE") qso.RecdZone = static_cast<uint8_t>(provinces_.ZoneOfCall(qso.Call, sheets));
+  if (IsCanada(qso)) qso.RecdZone = static_cast<uint8_t>(provinces_.ZoneOfCall(qso.Call, sheets));
   if (qso.RecdZone == 0) qso.RecdZone = static_cast<uint8_t>(ZoneOfContact(qso, sheets, &provinces_));
 }
 
