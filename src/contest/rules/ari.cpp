@@ -71,8 +71,7 @@ EntryLayout TAriContest::EntryLines() const {
 
 void TAriContest::AnnounceMults(const TQsoRecord& qso) {
   if (!WantsAnnouncements(qso)) return;
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   if (index == kUnknownCountry) return;
   if (!IsItaly(Countries().Current().MainPrefix)) {
     if (!Countries().IsWorked(index, qso.Band)) Announce("-DX ");

@@ -95,8 +95,7 @@ EntryLayout TArrlRoundupContest::EntryLines() const {
 
 void TArrlRoundupContest::AnnounceMults(const TQsoRecord& qso) {
   if (!Env().settings.GetBool("PutMsgs", "Profile", true) || qso.Dupe || IsMaritimeMobile(qso.Call)) return;
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   if (index == kUnknownCountry) return;
   const std::string prefix = Countries().Current().MainPrefix;
   if (prefix == "W") {
@@ -112,8 +111,7 @@ void TArrlRoundupContest::AnnounceMults(const TQsoRecord& qso) {
 
 MultiplierView TArrlRoundupContest::DescribeMultiplier(const TQsoRecord& qso) {
   MultiplierView view;
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   const std::string prefix = index == kUnknownCountry ? "" : Countries().Current().MainPrefix;
   const auto all_bands = [&view](bool worked) {
     for (Band band : kBands) view.worked[band] = worked;

@@ -112,8 +112,7 @@ EntryLayout TCqwwContest::EntryLines() const {
 
 void TCqwwContest::AnnounceMults(const TQsoRecord& qso) {
   if (!WantsAnnouncements(qso)) return;
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   if (index == kUnknownCountry) return;
   const TCountryRec country = Countries().Current();
   if (country.MainPrefix != "W" && country.MainPrefix != "VE" && !Countries().IsWorked(index, qso.Band))
@@ -130,9 +129,8 @@ void TCqwwContest::AnnounceMults(const TQsoRecord& qso) {
 
 MultiplierView TCqwwContest::DescribeMultiplier(const TQsoRecord& qso) {
   MultiplierView view;
-  TQsoRecord looked_up = qso;
   const std::string prefix =
-      Countries().Lookup(looked_up) == kUnknownCountry ? "" : Countries().Current().MainPrefix;
+      Countries().Lookup(qso) == kUnknownCountry ? "" : Countries().Current().MainPrefix;
   const auto per_band = [&view, &qso](const TMultList& list, int item, std::string_view country) {
     view.label = qso.RecdQth;
     view.bearing_key = std::string(country) + "-" + qso.RecdQth;

@@ -137,8 +137,7 @@ EntryLayout TEaWwContest::EntryLines() const {
 
 void TEaWwContest::AnnounceMults(const TQsoRecord& qso) {
   if (!WantsAnnouncements(qso)) return;
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   if (index == kUnknownCountry) return;
   const std::string prefix = Countries().Current().MainPrefix;
   if (!Countries().IsWorked(index, qso.Band)) Announce("-DX ");

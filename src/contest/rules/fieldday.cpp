@@ -78,8 +78,7 @@ EntryLayout TFieldDayContest::EntryLines() const {
 }
 
 MultiplierView TFieldDayContest::DescribeMultiplier(const TQsoRecord& qso) {
-  TQsoRecord looked_up = qso;
-  const bool w_or_ve = Countries().Lookup(looked_up) != kUnknownCountry &&
+  const bool w_or_ve = Countries().Lookup(qso) != kUnknownCountry &&
                        (Countries().Current().MainPrefix == "W" || Countries().Current().MainPrefix == "VE");
   const int section = sections_.IndexOf(qso.RecdQth);
   if (!w_or_ve || section == 0) return TContest::DescribeMultiplier(qso);

@@ -96,8 +96,7 @@ EntryLayout TNaqpContest::EntryLines() const {
 
 void TNaqpContest::AnnounceMults(const TQsoRecord& qso) {
   if (!WantsAnnouncements(qso)) return;
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   if (index == kUnknownCountry) return;
   const std::string prefix = Trim(Countries().Current().MainPrefix);
   if (prefix != "W" && prefix != "VE" && !Countries().IsWorked(index, qso.Band)) Announce("-DX ");
@@ -113,8 +112,7 @@ void TNaqpContest::AnnounceMults(const TQsoRecord& qso) {
 }
 
 MultiplierView TNaqpContest::DescribeMultiplier(const TQsoRecord& qso) {
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   const std::string prefix = index == kUnknownCountry ? "" : Trim(Countries().Current().MainPrefix);
   const auto of_list = [&qso](const TMultList& list, std::string_view key) {
     MultiplierView view;

@@ -102,8 +102,7 @@ EntryLayout TRussianWwContest::EntryLines() const {
 
 void TRussianWwContest::AnnounceMults(const TQsoRecord& qso) {
   if (!WantsAnnouncements(qso)) return;
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   if (index == kUnknownCountry) return;
   if (!Countries().IsWorked(index, qso.Band)) Announce("-DX ");
   if (!IsRussia(Countries().Current().MainPrefix)) return;

@@ -139,8 +139,7 @@ MultiplierView TSccContest::DescribeMultiplier(const TQsoRecord& qso) {
   MultiplierView view;
   view.label = std::to_string(qso.RecdSerial);
   // The year stands with the heading of the station's country.
-  TQsoRecord looked_up = qso;
-  if (Countries().Lookup(looked_up) != kUnknownCountry) view.bearing_key = Countries().Current().MainPrefix;
+  if (Countries().Lookup(qso) != kUnknownCountry) view.bearing_key = Countries().Current().MainPrefix;
   for (Band band : kBands) view.worked[band] = years_.IsWorked(qso.RecdSerial, band);
   return view;
 }

@@ -79,8 +79,7 @@ EntryLayout TSpDxContest::EntryLines() const {
 
 void TSpDxContest::AnnounceMults(const TQsoRecord& qso) {
   if (!WantsAnnouncements(qso)) return;
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   if (index == kUnknownCountry) return;
   if (!Countries().IsWorked(index, qso.Band)) Announce("-DX ");
   if (Countries().Current().MainPrefix != "SP") return;

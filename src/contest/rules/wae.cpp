@@ -100,8 +100,7 @@ void TWaeContest::MarkAtSea(TQsoRecord& qso) {
 
 void TWaeContest::AnnounceMults(const TQsoRecord& qso) {
   if (!Env().settings.GetBool("PutMsgs", "Profile", true) || qso.Dupe || IsMaritimeMobile(qso.Call)) return;
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   if (index == kUnknownCountry) return;
   const std::string prefix = Countries().Current().MainPrefix;
   if (!Countries().IsWorked(index, qso.Band) && prefix != "W" && prefix != "VE")
