@@ -5,9 +5,9 @@
 #include <fmt/core.h>
 
 #include "contest/base/editfields.h"
+#include "contest/base/scoretable.h"
 #include "host/text.h"
 #include "tui/form.h"
-#include "tui/window.h"
 
 namespace zebu {
 namespace {
@@ -146,27 +146,13 @@ void TWaeContest::WriteReports() {
   if (send_) send_->WriteReport(), send_->WriteSummary();
 }
 
+// The QTC lines are counted again first: they change outside the contacts.
 void TWaeContest::ShowScoreSummary() {
   Recount();
   const TCounters& counters = Counts();
-  const int64_t score = Score();
-  const double per_qso = score > 0 && counters.Qsos.Total() > 0
-                             ? static_cast<double>(score) / static_cast<double>(counters.Qsos.Total())
-                             : 0.0;
-  const double per_mult = counters.Countries.Total() > 0
-                              ? static_cast<double>(score) / static_cast<double>(counters.Countries.Total())
-                              : 0.0;
-  Ui& ui = Env().ui;
-  Window window(ui,
-                [](Size screen) {
-                  return Rect{screen.columns - 52, 2, screen.columns - 14, 12};
-                },
-                {.title = "WAEDC Score Summary"});
   std::vector<std::string> lines = BandTable(counters, true);
-  lines.push_back(fmt::format("Tot: {:<8} P/Q:{:4.1f} P/M:{:4.1f}", score, per_qso, per_mult));
-  for (size_t i = 0; i < lines.size(); ++i) window.Write(static_cast<int>(i) + 1, 1, lines[i]);
-  window.WriteAt({12, 42}, "Press Any Key to continue");
-  ui.WaitKey();
+  lines.push_back(RatioLine(Score(), counters.Qsos.Total(), counters.Countries.Total()));
+  ShowScoreWindow("WAEDC Score Summary", lines);
 }
 
 void TWaeContest::ShowAvailableQtcs(std::string_view call) {
