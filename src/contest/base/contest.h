@@ -266,6 +266,11 @@ class TContest {
   void ShowScoreWindow(std::string_view title, const std::vector<std::string>& lines);
   // <log>.ALL alone, for a contest that writes no band listings.
   void PrintAllListing();
+  // The sheet report of one of the contest's lists, <log>.<extension>, for the own call; `beside` as
+  // TMultList::PrintSheet takes it.
+  void PrintListSheet(const TMultList& list, std::string_view extension, const TMultList* beside = nullptr);
+  // <log>.DIS, the report of the call-area sheets.
+  void PrintDistrictReport(const DistrictSheets& sheets);
   // Counts the score again from the contacts, as after every change.
   void Recount();
 

@@ -105,8 +105,7 @@ MultiplierView TDistrictContest::DescribeMultiplier(const TQsoRecord& qso) {
 
 void TDistrictContest::WriteReports() {
   TContest::WriteReports();
-  PrintDistricts(Env().files, Env().notices, Log().LogFileName("DIS"), Number(), Sheets(),
-                 Env().settings.GetString("Call", "Profile"));
+  PrintDistrictReport(Sheets());
 }
 
 void TDistrictContest::ShowMultSheet() { ShowDistrictSheet(Env().ui, Number(), Sheets()); }

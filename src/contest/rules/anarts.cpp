@@ -152,8 +152,7 @@ std::vector<std::string> TAnartsContest::SummaryBandTable() const {
 
 void TAnartsContest::WriteReports() {
   TDistrictContest::WriteReports();
-  continents_.PrintSheet(Env().files, Env().notices, Log().LogFileName("CON"),
-                         Env().settings.GetString("Call", "Profile"));
+  PrintListSheet(continents_, "CON");
 }
 
 void TAnartsContest::ShowScoreSummary() {

@@ -139,8 +139,7 @@ void TAriContest::ShowScoreSummary() {
 
 void TAriContest::WriteReports() {
   TContest::WriteReports();
-  provinces_.PrintSheet(Env().files, Env().notices, Log().LogFileName("I"),
-                        Env().settings.GetString("Call", "Profile"));
+  PrintListSheet(provinces_, "I");
 }
 
 void TAriContest::ShowMultSheet() { ShowListSheet(Env().ui, provinces_); }

@@ -170,9 +170,8 @@ std::vector<std::string> TBartgSprintContest::SummaryBandTable() const {
 // The continent sheet comes before the districts here.
 void TBartgContest::WriteReports() {
   TContest::WriteReports();
-  const std::string own_call = Env().settings.GetString("Call", "Profile");
-  continents_.PrintSheet(Env().files, Env().notices, Log().LogFileName("CON"), own_call);
-  PrintDistricts(Env().files, Env().notices, Log().LogFileName("DIS"), Number(), Sheets(), own_call);
+  PrintListSheet(continents_, "CON");
+  PrintDistrictReport(Sheets());
 }
 
 void TBartgContest::ShowScoreSummary() {

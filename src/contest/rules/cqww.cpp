@@ -211,10 +211,8 @@ void TCqwwContest::ShowScoreSummary() {
 
 void TCqwwContest::WriteReports() {
   TContest::WriteReports();
-  states_.PrintSheet(Env().files, Env().notices, Log().LogFileName("USA"),
-                     Env().settings.GetString("Call", "Profile"), &provinces_);
-  zones_.PrintSheet(Env().files, Env().notices, Log().LogFileName("ZON"),
-                    Env().settings.GetString("Call", "Profile"));
+  PrintListSheet(states_, "USA", &provinces_);
+  PrintListSheet(zones_, "ZON");
 }
 
 void TCqwwContest::ShowMultSheet() { ShowUsVeSheet(Env().ui, Number(), states_, &provinces_); }

@@ -104,8 +104,7 @@ void TDxPeditionContest::ShowScoreSummary() {
 
 void TDxPeditionContest::WriteReports() {
   TContest::WriteReports();
-  states_.PrintSheet(Env().files, Env().notices, Log().LogFileName("USA"),
-                     Env().settings.GetString("Call", "Profile"), &provinces_);
+  PrintListSheet(states_, "USA", &provinces_);
 }
 
 void TDxPeditionContest::ShowMultSheet() { ShowUsVeSheet(Env().ui, Number(), states_, &provinces_); }

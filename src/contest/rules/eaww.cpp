@@ -210,10 +210,8 @@ void TEaWwContest::ShowScoreSummary() {
 
 void TEaWwContest::WriteReports() {
   TContest::WriteReports();
-  provinces_.PrintSheet(Env().files, Env().notices, Log().LogFileName("EA"),
-                        Env().settings.GetString("Call", "Profile"));
-  PrintDistricts(Env().files, Env().notices, Log().LogFileName("DIS"), Contest::EaWw, Sheets(),
-                 Env().settings.GetString("Call", "Profile"));
+  PrintListSheet(provinces_, "EA");
+  PrintDistrictReport(Sheets());
 }
 
 void TEaWwContest::ShowMultSheet() { ShowListSheet(Env().ui, provinces_); }

@@ -131,8 +131,7 @@ void TFieldDayContest::ShowScoreSummary() {
 
 void TFieldDayContest::WriteReports() {
   TContest::WriteReports();
-  sections_.PrintSheet(Env().files, Env().notices, Log().LogFileName("SEC"),
-                       Env().settings.GetString("Call", "Profile"));
+  PrintListSheet(sections_, "SEC");
 }
 
 void TFieldDayContest::ShowMultSheet() { ShowListSheet(Env().ui, sections_); }

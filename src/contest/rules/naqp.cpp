@@ -134,8 +134,7 @@ std::vector<std::string> TNaqpContest::SummaryBandTable() const {
 
 void TNaqpContest::WriteReports() {
   TContest::WriteReports();
-  states_.PrintSheet(Env().files, Env().notices, Log().LogFileName("USA"),
-                     Env().settings.GetString("Call", "Profile"), &provinces_);
+  PrintListSheet(states_, "USA", &provinces_);
 }
 
 void TNaqpContest::ShowScoreSummary() {

@@ -168,8 +168,7 @@ void TRussianWwContest::ShowScoreSummary() {
 
 void TRussianWwContest::WriteReports() {
   TContest::WriteReports();
-  oblasts_.PrintSheet(Env().files, Env().notices, Log().LogFileName("OBL"),
-                      Env().settings.GetString("Call", "Profile"));
+  PrintListSheet(oblasts_, "OBL");
 }
 
 void TRussianWwContest::ShowMultSheet() { ShowListSheet(Env().ui, oblasts_); }

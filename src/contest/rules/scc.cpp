@@ -189,8 +189,7 @@ void TSccContest::ShowScoreSummary() {
 
 void TSccContest::WriteReports() {
   TContest::WriteReports();
-  years_.PrintSheet(Env().files, Env().notices, Log().LogFileName("YRS"),
-                    Env().settings.GetString("Call", "Profile"));
+  PrintListSheet(years_, "YRS");
 }
 
 void TSccContest::ShowMultSheet() { ShowListSheet(Env().ui, years_); }

@@ -151,10 +151,8 @@ void TSpDxContest::ShowScoreSummary() {
 
 void TSpDxContest::WriteReports() {
   TContest::WriteReports();
-  provinces_.PrintSheet(Env().files, Env().notices, Log().LogFileName("SP"),
-                        Env().settings.GetString("Call", "Profile"));
-  continents_.PrintSheet(Env().files, Env().notices, Log().LogFileName("CON"),
-                         Env().settings.GetString("Call", "Profile"));
+  PrintListSheet(provinces_, "SP");
+  PrintListSheet(continents_, "CON");
 }
 
 void TSpDxContest::ShowMultSheet() { ShowListSheet(Env().ui, provinces_); }
