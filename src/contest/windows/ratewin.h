@@ -17,7 +17,6 @@ class TRateWin : public TEventRate {
   // After a contact: redraws whatever.
   void Update();
   void Draw();
-  std::string Text() const { return window_.Read(1, 1, 12); }
 
  private:
   void Stamp();
