@@ -11,12 +11,8 @@ std::string HomeCall(std::string_view call) { return CCountry::ReduceCall(call);
 }  // namespace
 
 TDistrictContest::TDistrictContest(const ContestEnvironment& environment, Contest number, bool with_zl)
-    : TContest(environment, number),
-      w_(DistrictCountry::W, HomeCall),
-      ve_(DistrictCountry::Ve, HomeCall),
-      vk_(DistrictCountry::Vk, HomeCall),
-      ja_(DistrictCountry::Ja, HomeCall) {
-  if (with_zl) zl_.emplace(DistrictCountry::Zl, HomeCall);
+    : TContest(environment, number), w_(HomeCall), ve_(HomeCall), vk_(HomeCall), ja_(HomeCall) {
+  if (with_zl) zl_.emplace(HomeCall);
 }
 
 const TDistrictSheet* TDistrictContest::SheetOf(std::string_view prefix) const {

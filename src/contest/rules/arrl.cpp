@@ -28,7 +28,7 @@ constexpr std::array<EntryField, 10> kEntryFields = {{
 TArrlRoundupContest::TArrlRoundupContest(const ContestEnvironment& environment, Contest number)
     : TContest(environment, number),
       provinces_(number == Contest::TaraSprint ? "TARA" : "ARRL"),
-      w_districts_(DistrictCountry::W, CCountry::ReduceCall) {}
+      w_districts_(CCountry::ReduceCall) {}
 
 void TArrlRoundupContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   TContest::CallEntered(call, qso);

@@ -28,11 +28,11 @@ constexpr std::array<EntryField, 9> kEntryFields = {{
 
 TCqwwContest::TCqwwContest(const ContestEnvironment& environment)
     : TContest(environment, Contest::Cqww),
-      w_districts_(DistrictCountry::W, CCountry::ReduceCall),
-      ve_districts_(DistrictCountry::Ve, CCountry::ReduceCall),
-      vk_districts_(DistrictCountry::Vk, CCountry::ReduceCall),
-      ja_districts_(DistrictCountry::Ja, CCountry::ReduceCall),
-      zl_districts_(DistrictCountry::Zl, CCountry::ReduceCall) {}
+      w_districts_(CCountry::ReduceCall),
+      ve_districts_(CCountry::ReduceCall),
+      vk_districts_(CCountry::ReduceCall),
+      ja_districts_(CCountry::ReduceCall),
+      zl_districts_(CCountry::ReduceCall) {}
 
 DistrictSheets TCqwwContest::Sheets() const {
   return {&w_districts_, &ve_districts_, &vk_districts_, &ja_districts_, &zl_districts_};

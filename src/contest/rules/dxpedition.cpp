@@ -26,7 +26,7 @@ constexpr std::array<EntryField, 8> kEntryFields = {{
 }  // namespace
 
 TDxPeditionContest::TDxPeditionContest(const ContestEnvironment& environment)
-    : TContest(environment, Contest::DxPedition), w_districts_(DistrictCountry::W, CCountry::ReduceCall) {}
+    : TContest(environment, Contest::DxPedition), w_districts_(CCountry::ReduceCall) {}
 
 void TDxPeditionContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   TContest::CallEntered(call, qso);

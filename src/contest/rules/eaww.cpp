@@ -34,10 +34,10 @@ constexpr std::array<EntryField, 10> kEntryFields = {{
 
 TEaWwContest::TEaWwContest(const ContestEnvironment& environment)
     : TContest(environment, Contest::EaWw),
-      w_districts_(DistrictCountry::W, CCountry::ReduceCall),
-      ve_districts_(DistrictCountry::Ve, CCountry::ReduceCall),
-      ja_districts_(DistrictCountry::Ja, CCountry::ReduceCall),
-      vk_districts_(DistrictCountry::Vk, CCountry::ReduceCall) {}
+      w_districts_(CCountry::ReduceCall),
+      ve_districts_(CCountry::ReduceCall),
+      ja_districts_(CCountry::ReduceCall),
+      vk_districts_(CCountry::ReduceCall) {}
 
 DistrictSheets TEaWwContest::Sheets() const {
   return {.w = &w_districts_, .ve = &ve_districts_, .vk = &vk_districts_, .ja = &ja_districts_};

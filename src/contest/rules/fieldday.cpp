@@ -25,7 +25,7 @@ constexpr std::array<EntryField, 7> kEntryFields = {{
 }  // namespace
 
 TFieldDayContest::TFieldDayContest(const ContestEnvironment& environment)
-    : TContest(environment, Contest::FieldDay), w_districts_(DistrictCountry::W, CCountry::ReduceCall) {}
+    : TContest(environment, Contest::FieldDay), w_districts_(CCountry::ReduceCall) {}
 
 // A Canadian's section is guessed from its call, over what an earlier contact gave.
 void TFieldDayContest::CallEntered(std::string_view call, TQsoRecord& qso) {

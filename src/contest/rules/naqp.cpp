@@ -38,8 +38,7 @@ constexpr EditRow kEditRows[] = {{"State/Prov", EditKind::Code}, {"Op Name", Edi
 }  // namespace
 
 TNaqpContest::TNaqpContest(const ContestEnvironment& environment)
-    : TContest(environment, Contest::Naqp),
-      ve_districts_(DistrictCountry::Ve, [](std::string_view call) { return CCountry::ReduceCall(call); }) {}
+    : TContest(environment, Contest::Naqp), ve_districts_(CCountry::ReduceCall) {}
 
 void TNaqpContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   TContest::CallEntered(call, qso);

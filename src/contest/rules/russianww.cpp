@@ -32,7 +32,7 @@ constexpr std::array<EntryField, 9> kEntryFields = {{
 }  // namespace
 
 TRussianWwContest::TRussianWwContest(const ContestEnvironment& environment)
-    : TContest(environment, Contest::RussianWw), w_districts_(DistrictCountry::W, CCountry::ReduceCall) {}
+    : TContest(environment, Contest::RussianWw), w_districts_(CCountry::ReduceCall) {}
 
 void TRussianWwContest::FillOwnExchange(TQsoRecord& qso) const {
   TContest::FillOwnExchange(qso);

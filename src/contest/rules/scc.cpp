@@ -77,7 +77,7 @@ bool SameUa9Region(int area, char f1, char c1) {
 TSccContest::TSccContest(const ContestEnvironment& environment)
     : TContest(environment, Contest::Scc),
       years_(static_cast<uint16_t>(environment.settings.GetInt("BaseYearLic", "PROFILE", 1900))),
-      w_districts_(DistrictCountry::W, CCountry::ReduceCall) {}
+      w_districts_(CCountry::ReduceCall) {}
 
 void TSccContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   qso.Call = Cut(Trim(call), kCallLength);

@@ -28,9 +28,6 @@ class TEventRate {
   // Seconds from the newest event to now; 0 without events.
   int64_t SinceNewest() const { return count_ == 0 ? 0 : std::abs(FromNow(1)); }
 
- protected:
-  const TUtcClock& Clock() const { return clock_; }
-
  private:
   // Now less the time of the nth newest event.
   int64_t FromNow(int n) const;
