@@ -28,7 +28,7 @@ constexpr PerBand<int64_t> kBandWeights = {4, 3, 2, 2, 2};
 
 }  // namespace
 
-// --- The listing ---
+// --- The listing. ---
 
 std::string TWaeColumns::FormatLogLine(const TQsoRecord& qso, std::string_view date_text) const {
   std::string line = fmt::format("{} {}{}{} {}9 {} {}9 {} {} {}{}", kBandNames[qso.Band], date_text,
@@ -61,7 +61,7 @@ std::vector<std::string> TWaeColumns::PageFooter(int page_number, const PageTota
                           totals[kContacts], totals[kCountries], totals[kSent], totals[kReceived])};
 }
 
-// --- The contest ---
+// --- The contest. ---
 
 TWaeContest::TWaeContest(const ContestEnvironment& environment) : TContest(environment, Contest::Wae) {
   const std::string stem = QtcStem(environment.log_base_name);
