@@ -117,7 +117,7 @@ class TAriColumns : public LogColumns {
 
 const TAriColumns kColumns;
 
-CountColumns ScoreColumns(const TCounters& counts) {
+CountColumns TableColumns(const TCounters& counts) {
   return {&counts.Qsos, &counts.Points, &counts.Qths, &counts.Countries};
 }
 
@@ -126,13 +126,13 @@ CountColumns ScoreColumns(const TCounters& counts) {
 const LogColumns& TAriContest::Columns() const { return kColumns; }
 
 std::vector<std::string> TAriContest::SummaryBandTable() const {
-  return CountTable("Band    QSOs   Pts   QTH    DX", ScoreColumns(Counts()), std::string(32, '-'));
+  return CountTable("Band    QSOs   Pts   QTH    DX", TableColumns(Counts()), std::string(32, '-'));
 }
 
 void TAriContest::ShowScoreSummary() {
   const TCounters& counts = Counts();
   std::vector<std::string> lines =
-      CountTable("Band    QSOs   Pts   QTH    DX", ScoreColumns(counts), "----    ----  ----  ----  ----");
+      CountTable("Band    QSOs   Pts   QTH    DX", TableColumns(counts), "----    ----  ----  ----  ----");
   lines.push_back(RatioLine(Score(), counts.Qsos.Total(), counts.Countries.Total() + counts.Qths.Total()));
   ShowScoreWindow("ARI Score Summary", lines);
 }

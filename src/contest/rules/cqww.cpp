@@ -184,7 +184,7 @@ class TCqwwColumns : public LogColumns {
 
 const TCqwwColumns kColumns;
 
-CountColumns ScoreColumns(const TCounters& counts) {
+CountColumns TableColumns(const TCounters& counts) {
   return {&counts.Qsos, &counts.Points, &counts.Qths, &counts.Countries, &counts.Zones};
 }
 
@@ -194,7 +194,7 @@ const LogColumns& TCqwwContest::Columns() const { return kColumns; }
 
 std::vector<std::string> TCqwwContest::SummaryBandTable() const {
   std::vector<std::string> lines =
-      CountTable("Band    QSOs   Pts   QTH    DX  Zones", ScoreColumns(Counts()), std::string(38, '-'));
+      CountTable("Band    QSOs   Pts   QTH    DX  Zones", TableColumns(Counts()), std::string(38, '-'));
   // The Roundup's two rules under the totals, with no note between them: every multiplier counts per band.
   lines.insert(lines.end(), 2, std::string(38, '-'));
   return lines;
@@ -202,7 +202,7 @@ std::vector<std::string> TCqwwContest::SummaryBandTable() const {
 
 void TCqwwContest::ShowScoreSummary() {
   const TCounters& counts = Counts();
-  std::vector<std::string> lines = CountTable("Band    QSOs   Pts   QTH    DX  Zones", ScoreColumns(counts),
+  std::vector<std::string> lines = CountTable("Band    QSOs   Pts   QTH    DX  Zones", TableColumns(counts),
                                               "----    ----  ----  ----  ----   ----");
   lines.push_back(RatioLine(Score(), counts.Qsos.Total(),
                             counts.Qths.Total() + counts.Countries.Total() + counts.Zones.Total()));

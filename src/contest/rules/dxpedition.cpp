@@ -87,19 +87,19 @@ class TDxPeditionColumns : public LogColumns {
 
 const TDxPeditionColumns kColumns;
 
-CountColumns ScoreColumns(const TCounters& counts) { return {&counts.Qsos, &counts.Qths, &counts.Countries}; }
+CountColumns TableColumns(const TCounters& counts) { return {&counts.Qsos, &counts.Qths, &counts.Countries}; }
 
 }  // namespace
 
 const LogColumns& TDxPeditionContest::Columns() const { return kColumns; }
 
 std::vector<std::string> TDxPeditionContest::SummaryBandTable() const {
-  return CountTable("Band    QSOs   QTH    DX", ScoreColumns(Counts()), std::string(32, '-'));
+  return CountTable("Band    QSOs   QTH    DX", TableColumns(Counts()), std::string(32, '-'));
 }
 
 void TDxPeditionContest::ShowScoreSummary() {
   ShowScoreWindow("DxPedition Summary",
-                  CountTable("Band    QSOs   QTH    DX", ScoreColumns(Counts()), "----    ----  ----  ----"));
+                  CountTable("Band    QSOs   QTH    DX", TableColumns(Counts()), "----    ----  ----  ----"));
 }
 
 void TDxPeditionContest::WriteReports() {

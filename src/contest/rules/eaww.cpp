@@ -188,7 +188,7 @@ class TEaWwColumns : public LogColumns {
 
 const TEaWwColumns kColumns;
 
-CountColumns ScoreColumns(const TCounters& counts) {
+CountColumns TableColumns(const TCounters& counts) {
   return {&counts.Qsos, &counts.Points, &counts.Qths, &counts.Districts, &counts.Countries};
 }
 
@@ -197,12 +197,12 @@ CountColumns ScoreColumns(const TCounters& counts) {
 const LogColumns& TEaWwContest::Columns() const { return kColumns; }
 
 std::vector<std::string> TEaWwContest::SummaryBandTable() const {
-  return CountTable("Band    QSOs   Pts   QTH  Dist    DX", ScoreColumns(Counts()), std::string(32, '-'));
+  return CountTable("Band    QSOs   Pts   QTH  Dist    DX", TableColumns(Counts()), std::string(32, '-'));
 }
 
 void TEaWwContest::ShowScoreSummary() {
   const TCounters& counts = Counts();
-  std::vector<std::string> lines = CountTable("Band    QSOs   Pts   QTH  Dist    DX", ScoreColumns(counts),
+  std::vector<std::string> lines = CountTable("Band    QSOs   Pts   QTH  Dist    DX", TableColumns(counts),
                                               "----    ----  ----  ----  ----  ----");
   lines.push_back(RatioLine(Score(), counts.Qsos.Total(), counts.Countries.Total() + counts.Qths.Total()));
   ShowScoreWindow("EA WW Score Summary", lines);

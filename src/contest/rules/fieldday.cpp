@@ -114,19 +114,19 @@ class TFieldDayColumns : public LogColumns {
 
 const TFieldDayColumns kColumns;
 
-CountColumns ScoreColumns(const TCounters& counts) { return {&counts.Qsos, &counts.Qths, &counts.Countries}; }
+CountColumns TableColumns(const TCounters& counts) { return {&counts.Qsos, &counts.Qths, &counts.Countries}; }
 
 }  // namespace
 
 const LogColumns& TFieldDayContest::Columns() const { return kColumns; }
 
 std::vector<std::string> TFieldDayContest::SummaryBandTable() const {
-  return CountTable("Band    QSOs   Sec    DX", ScoreColumns(Counts()), std::string(32, '-'));
+  return CountTable("Band    QSOs   Sec    DX", TableColumns(Counts()), std::string(32, '-'));
 }
 
 void TFieldDayContest::ShowScoreSummary() {
   ShowScoreWindow("ARRL Field Day Summary",
-                  CountTable("Band    QSOs   Sec    DX", ScoreColumns(Counts()), "----    ----  ----  ----"));
+                  CountTable("Band    QSOs   Sec    DX", TableColumns(Counts()), "----    ----  ----  ----"));
 }
 
 void TFieldDayContest::WriteReports() {

@@ -146,7 +146,7 @@ class TRussianWwColumns : public LogColumns {
 
 const TRussianWwColumns kColumns;
 
-CountColumns ScoreColumns(const TCounters& counts) {
+CountColumns TableColumns(const TCounters& counts) {
   return {&counts.Qsos, &counts.Points, &counts.Qths, &counts.Countries};
 }
 
@@ -155,13 +155,13 @@ CountColumns ScoreColumns(const TCounters& counts) {
 const LogColumns& TRussianWwContest::Columns() const { return kColumns; }
 
 std::vector<std::string> TRussianWwContest::SummaryBandTable() const {
-  return CountTable("Band    QSOs   Pts   QTH    DX", ScoreColumns(Counts()), std::string(32, '-'));
+  return CountTable("Band    QSOs   Pts   QTH    DX", TableColumns(Counts()), std::string(32, '-'));
 }
 
 void TRussianWwContest::ShowScoreSummary() {
   const TCounters& counts = Counts();
   std::vector<std::string> lines =
-      CountTable("Band    QSOs   Pts   Obl    DX", ScoreColumns(counts), "----    ----  ----  ----  ----");
+      CountTable("Band    QSOs   Pts   Obl    DX", TableColumns(counts), "----    ----  ----  ----  ----");
   lines.push_back(RatioLine(Score(), counts.Qsos.Total(), counts.Countries.Total() + counts.Qths.Total()));
   ShowScoreWindow("RR WW Score Summary", lines);
 }

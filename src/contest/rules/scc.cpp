@@ -167,7 +167,7 @@ class TSccColumns : public LogColumns {
 
 const TSccColumns kColumns;
 
-CountColumns ScoreColumns(const TCounters& counts) {
+CountColumns TableColumns(const TCounters& counts) {
   return {&counts.Qsos, &counts.Points, &counts.Continents};
 }
 
@@ -176,13 +176,13 @@ CountColumns ScoreColumns(const TCounters& counts) {
 const LogColumns& TSccContest::Columns() const { return kColumns; }
 
 std::vector<std::string> TSccContest::SummaryBandTable() const {
-  return CountTable("Band    QSOs   Pts  Years", ScoreColumns(Counts()), "-----   ----  ----  -----");
+  return CountTable("Band    QSOs   Pts  Years", TableColumns(Counts()), "-----   ----  ----  -----");
 }
 
 void TSccContest::ShowScoreSummary() {
   const TCounters& counts = Counts();
   std::vector<std::string> lines =
-      CountTable("Band    QSOs   Pts  Mults", ScoreColumns(counts), "-----   ----  ----  -----");
+      CountTable("Band    QSOs   Pts  Mults", TableColumns(counts), "-----   ----  ----  -----");
   lines.push_back(RatioLine(Score(), counts.Qsos.Total(), counts.Continents.Total()));
   ShowScoreWindow("SCC RTTY Championship Score Summary", lines);
 }

@@ -125,7 +125,7 @@ class TSpDxColumns : public LogColumns {
 
 const TSpDxColumns kColumns;
 
-CountColumns ScoreColumns(const TCounters& counts) {
+CountColumns TableColumns(const TCounters& counts) {
   return {&counts.Qsos, &counts.Points, &counts.Qths, &counts.Countries, &counts.Continents};
 }
 
@@ -134,7 +134,7 @@ CountColumns ScoreColumns(const TCounters& counts) {
 const LogColumns& TSpDxContest::Columns() const { return kColumns; }
 
 std::vector<std::string> TSpDxContest::SummaryBandTable() const {
-  std::vector<std::string> lines = CountTable("Band    QSOs   Pts  Qth     DX  Cont", ScoreColumns(Counts()),
+  std::vector<std::string> lines = CountTable("Band    QSOs   Pts  Qth     DX  Cont", TableColumns(Counts()),
                                               "-----   ----  ----  ----  ----  ----");
   lines.insert(lines.end(), {"", "Continents counted only once (not once per band)", ""});
   return lines;
@@ -142,7 +142,7 @@ std::vector<std::string> TSpDxContest::SummaryBandTable() const {
 
 void TSpDxContest::ShowScoreSummary() {
   const TCounters& counts = Counts();
-  std::vector<std::string> lines = CountTable("Band    QSOs   Pts   QTH    DX  Cont", ScoreColumns(counts),
+  std::vector<std::string> lines = CountTable("Band    QSOs   Pts   QTH    DX  Cont", TableColumns(counts),
                                               "----    ----  ----  ----  ----  ----");
   lines.push_back(RatioLine(Score(), counts.Qsos.Total(),
                             counts.Countries.Total() + counts.Qths.Total() + counts.Continents.Total()));
