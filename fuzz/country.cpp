@@ -68,9 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   country->IntercontinentalCount();
-  for (int index = 0; index < country->CountryTotal(); ++index) {
-    country->LoadCountry(index);
-    country->CountryCheckText();
-  }
+  for (int index = 0; index < country->CountryTotal(); ++index) country->CountryAt(index);
   return 0;
 }

@@ -2,6 +2,7 @@
 // played back, an index rebuilt, and the records are walked, added to and rewritten, or the program stops
 // with its message. A record added is found again, also once the file is opened anew.
 #include "contest/qtc/isamfile.h"
+#include "contest/qtc/qtcrecords.h"
 #include "core/log/logstation.h"
 #include "fuzzinput.h"
 

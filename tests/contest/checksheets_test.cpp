@@ -187,8 +187,7 @@ TEST(DistrictSheetWindow, ShowsFourCountriesOrFiveWithNewZealand) {
   for (const DistrictCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.contest));
     SheetScreen screen;
-    TDistrictSheet w(DistrictCountry::W), ve(DistrictCountry::Ve), vk(DistrictCountry::Vk),
-        ja(DistrictCountry::Ja), zl(DistrictCountry::Zl);
+    TDistrictSheet w, ve, vk, ja, zl;
     w.MarkCall("W6XYZ", Band::M20);
     vk.MarkCall("VK6AA", Band::M15);
     zl.MarkCall("ZL1AB", Band::M40);
@@ -208,7 +207,7 @@ TEST(DistrictSheetWindow, ShowsFourCountriesOrFiveWithNewZealand) {
 
 TEST(DistrictSheetWindow, ShowsNothingInAContestWithoutTheTable) {
   SheetScreen screen;
-  TDistrictSheet w(DistrictCountry::W);
+  TDistrictSheet w;
   screen.Run([&] { ShowDistrictSheet(screen.ui, Contest::ArrlRoundup, {.w = &w}); }, {});
   EXPECT_TRUE(screen.seen.empty());
 }

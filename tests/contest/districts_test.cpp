@@ -30,11 +30,11 @@ TEST(Districts, TakeTheLastDigitOfTheHomeCall) {
 }
 
 TEST(Districts, MarkAnAreaNewPerBandAndOnceInTheContest) {
-  TDistrictSheet w(DistrictCountry::W, Reduce);
+  TDistrictSheet w(Reduce);
   EXPECT_TRUE(w.MarkIfNew("W6AA", Band::M20));
   EXPECT_TRUE(w.MarkIfNew("K6BB", Band::M15));
   EXPECT_FALSE(w.MarkIfNew("N6CC", Band::M15));
-  TDistrictSheet any(DistrictCountry::W);
+  TDistrictSheet any;
   EXPECT_TRUE(any.MarkIfNew("W6AA", BandSlot::Any()));
   EXPECT_FALSE(any.MarkIfNew("K6BB", BandSlot::Any()));
   EXPECT_FALSE(any.MarkIfNew("WAXX", BandSlot::Any()));
@@ -44,7 +44,7 @@ TEST(Districts, MarkAnAreaNewPerBandAndOnceInTheContest) {
 }
 
 TEST(Districts, ClearAMarkOnlyWhenNoContactHoldsIt) {
-  TDistrictSheet w(DistrictCountry::W);
+  TDistrictSheet w;
   w.MarkCall("W6AA", Band::M20);
   w.MarkCall("K6BB", Band::M20);
   w.Unmark(6, Band::M20);
@@ -58,8 +58,7 @@ TEST(Districts, ClearAMarkOnlyWhenNoContactHoldsIt) {
 }
 
 TEST(Districts, WriteTheTableOfTheContest) {
-  TDistrictSheet w(DistrictCountry::W), ve(DistrictCountry::Ve), vk(DistrictCountry::Vk),
-      ja(DistrictCountry::Ja), zl(DistrictCountry::Zl);
+  TDistrictSheet w, ve, vk, ja, zl;
   w.MarkCall("W6AA", Band::M20);
   zl.MarkCall("ZL2AA", Band::M80);
   const DistrictSheets sheets{&w, &ve, &vk, &ja, &zl};

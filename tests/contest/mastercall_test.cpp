@@ -13,7 +13,6 @@ namespace {
 TEST(MasterList, ReadsOneCallToALine) {
   const TMasterList list("  w1aw  \r\nK1ZZ\n\n   \nDL1ABC\nK1ZZ\n" + std::string(20, ' ') + "ABCDEFGHIJ\n" +
                          "VERYLONGCALLSIGN\n");
-  EXPECT_TRUE(list.Loaded());
   ASSERT_EQ(list.Count(), 6u);
   EXPECT_EQ(list.CallAt(0), "W1AW");
   EXPECT_EQ(list.CallAt(3), "K1ZZ");   // duplicates stay
@@ -71,7 +70,7 @@ TEST(MasterList, IsReadFromMasterCalWhenSwitchedOn) {
   EXPECT_TRUE(CreateMasterList(files, settings, notices, nullptr)->Contains("K1ZZ"));
   EXPECT_EQ(notices.received, "\rMASTER.CAL loaded: 0 callsigns\rMASTER.CAL loaded: 2 callsigns");
   settings.SetString("UseMasterFile", "PERFORMANCE", "FALSE");
-  EXPECT_FALSE(CreateMasterList(files, settings, notices, nullptr)->Loaded());
+  EXPECT_EQ(CreateMasterList(files, settings, notices, nullptr)->Count(), 0u);
 }
 
 TEST(SerialNumbers, RunOneSequenceOrOneForEachBand) {

@@ -89,8 +89,6 @@ TEST(UsStates, FixesSpellingsButMarkIfNewTakesOnlyCodes) {
   EXPECT_TRUE(states.IsWorked(2, Band::M20));
   EXPECT_EQ(TUsStateList::ZoneOf("CAL"), 3);
   EXPECT_EQ(TUsStateList::ZoneOf("XX"), 0);
-  EXPECT_EQ(TUsStateList::StateCode(48), "SD");
-  EXPECT_EQ(TUsStateList::StateCode(0), "");
 }
 
 TEST(VeProvinces, ReadTextsInTheFormOfTheContest) {
@@ -109,7 +107,7 @@ TEST(VeProvinces, ReadTextsInTheFormOfTheContest) {
 TEST(VeProvinces, PlaceACallByItsPrefixElseByItsCallArea) {
   TVeProvList postal("ARRL");
   TVeProvList cqww("CQWW");
-  TDistrictSheet w(DistrictCountry::W);
+  TDistrictSheet w;
   const DistrictSheets none;
   const DistrictSheets with_w{.w = &w};
   EXPECT_EQ(postal.ProvinceOfCall("VE3ABC", none), "ON");
@@ -127,7 +125,7 @@ TEST(VeProvinces, PlaceACallByItsPrefixElseByItsCallArea) {
 }
 
 TEST(Zones, FollowTheCallAreaAndTheReceivedStateInTheUsa) {
-  TDistrictSheet w(DistrictCountry::W);
+  TDistrictSheet w;
   const DistrictSheets sheets{.w = &w};
   auto lookup = [](std::string_view call) -> std::optional<CountryFacts> {
     if (call.starts_with("V")) return CountryFacts{"VE", 4};

@@ -120,8 +120,6 @@ TEST(Wae, ReceivedGroupsCountAndAreReportedAlsoWithoutAGroupOne) {
     TakeClickedLine("1201-F5AA-013", 6, group);
     return true;
   });
-  Wae(station).QtcsChanged();
-  EXPECT_EQ(station.Score(), 3 * (1 + 2));
   station.Restart();
   EXPECT_EQ(station.Score(), 3 * (1 + 2));
   Wae(station).QtcRecvFile()->WriteSummary();

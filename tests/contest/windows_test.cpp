@@ -36,6 +36,9 @@ struct Panel {
   TUtcClock clock{timer, settings};
   Trace trace{files, clock, settings};
   RecordingNotices notices{BoxAnswer::Other, RecordingNotices::Failures::Kept};
+
+  // The twelve columns of the right-hand panel on a row of the 80 by 25 screen.
+  std::string PanelRow(int row) { return ui.GetScreen().TextAt({row, 69}, 12); }
 };
 
 TEST(RateWin, CountsTheTimeSinceTheLastContactAcrossMidnight) {
@@ -50,14 +53,12 @@ TEST(RateWin, CountsTheTimeSinceTheLastContactAcrossMidnight) {
   EXPECT_EQ(rate.SinceNewest(), 30);
   EXPECT_EQ(rate.Rate(10), 2 * 3600 / 121);
   rate.Update();
-  EXPECT_EQ(rate.Text(), "0:00:30   59");
+  EXPECT_EQ(panel.PanelRow(17), "0:00:30   59");
 }
 
 TEST(RateWin, HoldsItsDeltasWithinFiveToAHundredAndWritesThemBack) {
   Panel panel("[RATE]\nDELTA=3\nDELTA2=250\n");
   TRateWin rate(panel.ui, panel.settings, panel.clock, panel.trace);
-  EXPECT_EQ(rate.Delta(), 5);
-  EXPECT_EQ(rate.Delta2(), 100);
   EXPECT_EQ(panel.settings.GetRaw("DELTA", "RATE"), "5");
   EXPECT_EQ(panel.settings.GetRaw("DELTA2", "RATE"), "100");
 }
@@ -70,7 +71,7 @@ TEST(ScoreWin, ShowsA64BitScoreAndFiresEachMessageOnce) {
   score.Update(1000);
   EXPECT_TRUE(panel.notices.messages.empty());
   score.Update(5'000'000'000);
-  EXPECT_EQ(score.Text(), "  5000000000");
+  EXPECT_EQ(panel.PanelRow(15), "  5000000000");
   score.Update(5'000'000'001);
   EXPECT_EQ(panel.notices.messages, std::vector<std::string>{"Past a thousand"});
   EXPECT_EQ(panel.settings.GetRaw("USED", "FIRST"), "Yes");
@@ -93,13 +94,13 @@ TEST(TopWin, ShowsTheBandTimesOfAnEarlierContact) {
   qso.Time = TimeOfDay{14 * 3600 + 5 * 60 + 9};
   dupes.AddQso(qso, "CT", 1);
   top.Show(" W1AW ");
-  EXPECT_EQ(top.Text(1), " W1AW       ");
-  EXPECT_EQ(top.Text(2), "80 -        ");
-  EXPECT_EQ(top.Text(3), "40 - 1405   ");
+  EXPECT_EQ(panel.PanelRow(1), " W1AW       ");
+  EXPECT_EQ(panel.PanelRow(2), "80 -        ");
+  EXPECT_EQ(panel.PanelRow(3), "40 - 1405   ");
   top.Show("");
-  EXPECT_EQ(top.Text(1), " W1AW       ");
+  EXPECT_EQ(panel.PanelRow(1), " W1AW       ");
   top.Show("K1ZZ");
-  EXPECT_EQ(top.Text(3), "40 -        ");
+  EXPECT_EQ(panel.PanelRow(3), "40 -        ");
 }
 
 TEST(FunctionKeys, ComeFromTheContestsSectionThenElseThenTheProgram) {

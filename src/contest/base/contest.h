@@ -193,10 +193,7 @@ class TContest {
   // --- The contest's windows in the right-hand panel. ---
   TTopWin& TopWin() { return *top_win_; }
   TBotWin& BotWin() { return *bot_win_; }
-  TScoreWin& ScoreWin() { return *score_win_; }
   TRateWin& RateWin() { return *rate_win_; }
-  // Nothing without BEARINGS.DAT.
-  const TBeamHeadings* BeamHeadings() const { return beam_headings_.get(); }
   // FRIEND.INI, whose texts the tags <HI> and <TU> send; nothing when it is missing, switched off or
   // unreadable.
   const TSettingsFile* FriendFile() const { return friend_file_.get(); }
@@ -269,6 +266,11 @@ class TContest {
   void ShowScoreWindow(std::string_view title, const std::vector<std::string>& lines);
   // <log>.ALL alone, for a contest that writes no band listings.
   void PrintAllListing();
+  // The sheet report of one of the contest's lists, <log>.<extension>, for the own call; `beside` as
+  // TMultList::PrintSheet takes it.
+  void PrintListSheet(const TMultList& list, std::string_view extension, const TMultList* beside = nullptr);
+  // <log>.DIS, the report of the call-area sheets.
+  void PrintDistrictReport(const DistrictSheets& sheets);
   // Counts the score again from the contacts, as after every change.
   void Recount();
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/band.h"
 
@@ -30,13 +31,11 @@ struct TCounters {
   BandCounts Continents;  // in SCC the years licensed
   BandCounts Dupes;
   int64_t Bonus = 0;
-
-  // Adds the five bands of every group to its total.
-  void SumTotals() {
-    for (BandCounts* group :
-         {&Countries, &Qths, &Qtcs, &Zones, &Qsos, &Points, &Districts, &Continents, &Dupes})
-      group->Total() += group->SumOfBands();
-  }
 };
+
+// Sets the total of each group to the sum of its five bands.
+inline void SumBands(std::initializer_list<BandCounts*> groups) {
+  for (BandCounts* group : groups) group->Total() = group->SumOfBands();
+}
 
 }  // namespace zebu

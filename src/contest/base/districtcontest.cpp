@@ -11,12 +11,8 @@ std::string HomeCall(std::string_view call) { return CCountry::ReduceCall(call);
 }  // namespace
 
 TDistrictContest::TDistrictContest(const ContestEnvironment& environment, Contest number, bool with_zl)
-    : TContest(environment, number),
-      w_(DistrictCountry::W, HomeCall),
-      ve_(DistrictCountry::Ve, HomeCall),
-      vk_(DistrictCountry::Vk, HomeCall),
-      ja_(DistrictCountry::Ja, HomeCall) {
-  if (with_zl) zl_.emplace(DistrictCountry::Zl, HomeCall);
+    : TContest(environment, number), w_(HomeCall), ve_(HomeCall), vk_(HomeCall), ja_(HomeCall) {
+  if (with_zl) zl_.emplace(HomeCall);
 }
 
 const TDistrictSheet* TDistrictContest::SheetOf(std::string_view prefix) const {
@@ -105,8 +101,7 @@ MultiplierView TDistrictContest::DescribeMultiplier(const TQsoRecord& qso) {
 
 void TDistrictContest::WriteReports() {
   TContest::WriteReports();
-  PrintDistricts(Env().files, Env().notices, Log().LogFileName("DIS"), Number(), Sheets(),
-                 Env().settings.GetString("Call", "Profile"));
+  PrintDistrictReport(Sheets());
 }
 
 void TDistrictContest::ShowMultSheet() { ShowDistrictSheet(Env().ui, Number(), Sheets()); }

@@ -29,7 +29,7 @@ std::unique_ptr<TContest> Make(const ContestEnvironment& environment) {
   return std::make_unique<Type>(environment);
 }
 
-// By contest number. A contest that is not built yet has none.
+// By contest number.
 constexpr Maker kMakers[] = {
     Make<TArrlRoundupContest>,      // 0
     Make<TCqwwContest>,             // 1
@@ -58,7 +58,7 @@ constexpr Maker kMakers[] = {
 
 std::unique_ptr<TContest> ContestFactory(const ContestEnvironment& environment, Contest number) {
   const auto index = static_cast<size_t>(number);
-  if (index >= std::size(kMakers) || kMakers[index] == nullptr) {
+  if (index >= std::size(kMakers)) {
     environment.trace.TraceLine("Contest is INVALID, Contact QZ9Y as soon as possible!");
     return nullptr;
   }

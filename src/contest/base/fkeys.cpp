@@ -37,8 +37,6 @@ constexpr int kShownColumns = 70;
 
 }  // namespace
 
-std::string_view FunctionKeyName(size_t index) { return kNames.at(index); }
-
 FunctionKeyTexts LoadFunctionKeys(const TSettingsFile& settings) {
   FunctionKeyTexts keys;
   for (size_t i = 0; i < kFunctionKeyCount; ++i)

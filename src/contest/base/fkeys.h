@@ -16,9 +16,6 @@ constexpr size_t kFunctionKeyCount = 21;
 constexpr size_t kFunctionKeyLength = 100;
 using FunctionKeyTexts = std::array<std::string, kFunctionKeyCount>;
 
-// "F1" .. "F10", "SF1" .. "SF10", "B4".
-std::string_view FunctionKeyName(size_t index);
-
 FunctionKeyTexts LoadFunctionKeys(const TSettingsFile& settings);
 void SaveFunctionKeys(TSettingsFile& settings, const FunctionKeyTexts& keys);
 // The contest's messages from its section of DEFAULT.INI, each one missing there from [ELSE] or else from

@@ -17,7 +17,7 @@ constexpr size_t kCallWidth = 12;
 
 }  // namespace
 
-TMasterList::TMasterList(std::string_view text) : loaded_(true) {
+TMasterList::TMasterList(std::string_view text) {
   // Read in place, line by line up to a Ctrl-Z: the list is long, and read at every start.
   text = text.substr(0, text.find('\x1A'));
   calls_.reserve(text.size());

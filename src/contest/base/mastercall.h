@@ -25,7 +25,6 @@ class TMasterList {
   // trimmed, cut to 12; empty lines are passed over and duplicates stay.
   explicit TMasterList(std::string_view text);
 
-  bool Loaded() const { return loaded_; }
   size_t Count() const { return offsets_.size(); }
   std::string_view CallAt(size_t place) const;
 
@@ -38,7 +37,6 @@ class TMasterList {
   std::string MatchAt(int number) const;
 
  private:
-  bool loaded_ = false;
   std::string calls_;              // every call, one after the other
   std::vector<uint32_t> offsets_;  // where each call starts in calls_, in list order
   std::vector<uint32_t> sorted_;   // places in order of the calls, where the list itself is not in that order

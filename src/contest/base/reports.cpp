@@ -58,6 +58,16 @@ void TContest::WriteCountrySheet() {
                            .IntercontinentalNote = CountrySheetNotesIntercontinent()});
 }
 
+void TContest::PrintListSheet(const TMultList& list, std::string_view extension, const TMultList* beside) {
+  list.PrintSheet(env_.files, env_.notices, log_->LogFileName(extension),
+                  env_.settings.GetString("Call", "Profile"), beside);
+}
+
+void TContest::PrintDistrictReport(const DistrictSheets& sheets) {
+  PrintDistricts(env_.files, env_.notices, log_->LogFileName("DIS"), number_, sheets,
+                 env_.settings.GetString("Call", "Profile"));
+}
+
 void TContest::WriteReports() {
   PrintBandLogs();
   WriteSummary();

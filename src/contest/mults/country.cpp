@@ -137,12 +137,6 @@ const TCountryRec& CCountry::CountryAt(int index) const {
   return index >= 0 && index < CountryTotal() ? countries_[index] : kEmpty;
 }
 
-void CCountry::LoadCountry(int index) {
-  if (!InMarks(index)) return;
-  current_ = CountryAt(index);
-  if (index != index_) last_call_.clear();
-}
-
 void CCountry::ClearCurrent() {
   index_ = kUnknownCountry;
   current_ = {};
@@ -165,13 +159,6 @@ void CCountry::SetCountry(int index, BandOrAny band) {
   if (trace)
     trace_->TraceLine(
         fmt::format("CCountry.SetCountry  After {},{},{}", index, place, +worked_[index][place]));
-}
-
-void CCountry::UnmarkBand(int index, Band band) {
-  if (!InMarks(index)) return;
-  auto& marks = worked_[index];
-  marks[static_cast<size_t>(band)] = false;
-  marks[kAnyMark] = std::any_of(marks.begin(), marks.begin() + kAnyMark, [](bool mark) { return mark; });
 }
 
 int CCountry::CountOnBand(BandOrAny band) const {

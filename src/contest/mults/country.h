@@ -22,6 +22,11 @@ namespace zebu {
 using BandOrAny = std::optional<Band>;
 constexpr BandOrAny kAnyBand = std::nullopt;
 
+// Whether a contact's country, as the lookup gave it, is the USA, Canada, or either.
+inline bool IsUsa(const TQsoRecord& qso) { return qso.Country == "W"; }
+inline bool IsCanada(const TQsoRecord& qso) { return qso.Country == "VE"; }
+inline bool IsWorVe(const TQsoRecord& qso) { return IsUsa(qso) || IsCanada(qso); }
+
 class CCountry {
  public:
   // From the bytes of the two files. A damaged file stops the program: fatal error 1 for the .CTY file and 2
@@ -38,8 +43,6 @@ class CCountry {
   // without a digit is all head.
   static std::pair<std::string, std::string> SplitAtLastDigit(std::string_view call);
 
-  // Makes a row the current one without a lookup; the next lookup then searches again.
-  void LoadCountry(int index);
   void ClearCurrent();
   bool IsUnknown() const { return index_ == kUnknownCountry; }
   int16_t Index() const { return index_; }
@@ -53,7 +56,6 @@ class CCountry {
   // Worked marks. Every index outside the table's 351 places is never worked and ignored.
   bool IsWorked(int index, BandOrAny band) const;
   void SetCountry(int index, BandOrAny band);
-  void UnmarkBand(int index, Band band);
   bool WorkedAnyBand(int index) const { return IsWorked(index, kAnyBand); }
   int CountOnBand(BandOrAny band) const;
   // Forgets every mark, for a count from the first contact on.
@@ -63,7 +65,6 @@ class CCountry {
   // Looks the call up and marks its country; true when that is new on the band. An unknown call marks
   // nothing and gives false.
   bool MarkCountry(const TQsoRecord& qso, BandOrAny band);
-  bool IsWorVe(const TQsoRecord& qso) const { return qso.Country == "W" || qso.Country == "VE"; }
 
   // Countries on another continent than the own one that were worked on four or five bands.
   void SetOwnContinent(std::string_view continent) { own_continent_ = continent; }

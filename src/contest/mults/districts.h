@@ -23,14 +23,10 @@ constexpr int kNoDistrict = 99;
 // Without a reducer the call is its own home form.
 int DistrictOf(std::string_view call, const CallReducer& reduce);
 
-enum class DistrictCountry : uint8_t { W, Ve, Vk, Ja, Zl };
-
 class TDistrictSheet {
  public:
-  explicit TDistrictSheet(DistrictCountry country, CallReducer reduce = {})
-      : country_(country), reduce_(std::move(reduce)) {}
+  explicit TDistrictSheet(CallReducer reduce = {}) : reduce_(std::move(reduce)) {}
 
-  DistrictCountry Country() const { return country_; }
   int DistrictOf(std::string_view call) const { return zebu::DistrictOf(call, reduce_); }
 
   // Each marking of a contact holds the area until that contact's Unmark; areas above 9 are ignored.
@@ -47,7 +43,6 @@ class TDistrictSheet {
   void Clear() { marks_.Clear(); }
 
  private:
-  DistrictCountry country_;
   CallReducer reduce_;
   WorkedMarks marks_{0, 10};
 };

@@ -284,10 +284,6 @@ int TUsStateList::ZoneOf(std::string_view text) {
   return item == 0 ? 0 : kStateZones[item - 1];
 }
 
-std::string TUsStateList::StateCode(int item) {
-  return item >= 1 && item <= 48 ? std::string(kStates[item - 1]) : std::string();
-}
-
 namespace {
 
 MultListKind VeKind(bool cqww) {

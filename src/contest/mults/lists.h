@@ -54,7 +54,6 @@ class TUsStateList : public TMultList {
   static std::string FixSpelling(std::string_view text);
   static int StateIndex(std::string_view code);  // exact, 0 = none
   static int ZoneOf(std::string_view text);      // of the spelling-fixed text, 0 = no state
-  static std::string StateCode(int item);        // empty for no state
 };
 
 // The 13 provinces and territories: under CQ WW by their call-area prefixes (VE3, VY1), in every other
@@ -63,7 +62,6 @@ class TVeProvList : public TMultList {
  public:
   explicit TVeProvList(std::string_view contest_id);
 
-  bool CqwwForm() const { return cqww_; }
   const std::string& ContestId() const { return contest_id_; }
   // A received text in the list's own form: "VE3" is "ON" outside CQ WW.
   std::string FixText(std::string_view text) const;
@@ -84,7 +82,6 @@ bool CountsUsAndVe(Contest contest);
 class TYearList : public TMultList {
  public:
   explicit TYearList(uint16_t base_year);
-  int BaseYear() const { return First(); }
 };
 
 // The 80 ARRL and RAC sections of Field Day.

@@ -87,7 +87,6 @@ class TMultList {
 
   const MultListKind& Kind() const { return kind_; }
   int First() const { return marks_.First(); }
-  int Last() const { return marks_.First() + marks_.Size() - 1; }
   bool Holds(int item) const { return marks_.Holds(item); }
 
   // Each contact that marks an item holds it on its band until the contact takes its mark back, so every

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "contest/qtc/qtcrecords.h"
+
 namespace zebu {
 
 TIsamFile::Opened TIsamFile::OpenOrMake(const std::string& name, int record_length) {

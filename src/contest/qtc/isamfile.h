@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "contest/qtc/qtcrecords.h"
 #include "core/isam/fileblock.h"
 #include "core/notices.h"
 #include "core/trace.h"

@@ -1,7 +1,6 @@
 #include "contest/qtc/qtcrecv.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "contest/qtc/qtcreports.h"
 #include "host/text.h"
@@ -131,7 +130,7 @@ int TakeClickedLine(std::string_view screen_line, int field, TQtcRecvRec& group)
 TQtcRObj::TQtcRObj(const std::string& name, const ContestEnvironment& env)
     : TIsamFile(env.files, env.trace, env.notices, "TQtcRObj.ReportError: Isam Error: "),
       env_(env),
-      report_stem_(Cut(WithoutExtension(NamePart(name)), 10) + ".") {}
+      report_stem_(QtcReportStem(name)) {}
 
 std::unique_ptr<TQtcRObj> TQtcRObj::Init(const std::string& name, const ContestEnvironment& env) {
   auto file = std::make_unique<TQtcRObj>(name, env);
@@ -205,36 +204,16 @@ void TQtcRObj::EditScreen(QtcScreens& screens) {
 }
 
 int TQtcRObj::LinesNear(const std::string& call, TimeOfDay time, DayNumber date) {
-  const int range = env_.settings.GetInt("Range", "Recd QTC", 5);
-  int lines = 0;
-  bool found = false;
-  ForEachOfCall(Cut(Trim(call), 12), [&](int32_t, const std::string& bytes) {
-    const TQtcRecvRec rec = DecodeRecvRec(bytes);
-    const int64_t apart = std::llabs(int64_t{rec.Time} - int64_t{time.count() % 86400});
-    if (found || rec.Date != static_cast<uint16_t>(date) || apart >= 3600 || apart >= int64_t{range} * 60)
-      return;
-    found = true;
-    lines = TextNumber(rec.Count);
-  });
-  return lines;
+  return QtcLinesNear(*this, &DecodeRecvRec, call, time, date, env_.settings.GetInt("Range", "Recd QTC", 5));
 }
 
 void TQtcRObj::WriteReport() {
-  std::string text = "QTC Report - Received QTC data\r\n\r\n";
-  ForEachInOrder(
-      [&](int32_t, const std::string& bytes) { text += QtcReportBlock(DecodeRecvRec(bytes), "from"); });
+  const std::string text = QtcReport(*this, &DecodeRecvRec, "Received", "from");
   env_.notices.Attempt([&] { env_.files.Replace(report_stem_ + "RPT", text); });
 }
 
 void TQtcRObj::WriteSummary() {
-  std::string text = QtcSummaryHead("QTC's Received Summary");
-  int total = 0;
-  ForEachInOrder([&](int32_t, const std::string& bytes) {
-    const TQtcRecvRec rec = DecodeRecvRec(bytes);
-    text += QtcSummaryLine(rec);
-    total += TextNumber(rec.Count);
-  });
-  text += "\r\nTotal QTC's Received = " + std::to_string(total) + "\r\n";
+  const std::string text = QtcSummary(*this, &DecodeRecvRec, "Received");
   env_.notices.Attempt([&] { env_.files.Replace(report_stem_ + "SUM", text); });
 }
 

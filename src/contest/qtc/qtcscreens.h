@@ -12,8 +12,9 @@
 namespace zebu {
 
 // One group at a time of a QTC file, in key-1 order, for an edit screen. `Current` is what the screen shows
-// and changes; `Saved` is the group as it is on file. Every move stores the shown group's changes first, so
-// nothing typed is lost by a search or a step; with an empty file nothing is shown and nothing is written.
+// and changes; the browser keeps the group as it is on file beside it. Every move stores the shown group's
+// changes first, so nothing typed is lost by a search or a step; with an empty file nothing is shown and
+// nothing is written.
 template <class Record>
 class QtcBrowser {
  public:
@@ -29,7 +30,6 @@ class QtcBrowser {
 
   bool Empty() const { return !ref_; }
   Record Current{};
-  const Record& Saved() const { return saved_; }
 
   // Stores the shown group's changes; false, with the operator's changes kept on the screen, when the file
   // refuses them (a group number that is taken).

@@ -1,7 +1,6 @@
 #include "contest/qtc/qtcsend.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include <fmt/core.h>
 
@@ -16,8 +15,6 @@ namespace {
 using inband::kHighlight;
 using inband::kNormal;
 
-std::string StemOf(const std::string& name) { return Cut(WithoutExtension(NamePart(name)), 10) + "."; }
-
 }  // namespace
 
 std::string CountOfLines(const std::array<TQtcLine, kQtcLines>& lines) {
@@ -30,7 +27,7 @@ TQtcSFile::TQtcSFile(const std::string& name, const ContestEnvironment& env, TCo
     : TIsamFile(env.files, env.trace, env.notices, "TQtcSFile.ReportError.IsamError: "),
       env_(env),
       contest_(contest),
-      report_stem_(StemOf(name)) {}
+      report_stem_(QtcReportStem(name)) {}
 
 std::unique_ptr<TQtcSFile> TQtcSFile::Init(const std::string& name, const ContestEnvironment& env,
                                            TContest& contest) {
@@ -195,18 +192,7 @@ void TQtcSFile::EditScreen(QtcScreens& screens) {
 }
 
 int TQtcSFile::LinesNear(const std::string& call, TimeOfDay time, DayNumber date) {
-  const int range = env_.settings.GetInt("Range", "Send QTC", 5);
-  int lines = 0;
-  bool found = false;
-  ForEachOfCall(Cut(Trim(call), 12), [&](int32_t, const std::string& bytes) {
-    const TQtcSendRec rec = DecodeSendRec(bytes);
-    const int64_t apart = std::llabs(int64_t{rec.Time} - int64_t{time.count() % 86400});
-    if (found || rec.Date != static_cast<uint16_t>(date) || apart >= 3600 || apart >= int64_t{range} * 60)
-      return;
-    found = true;
-    lines = TextNumber(rec.Count);
-  });
-  return lines;
+  return QtcLinesNear(*this, &DecodeSendRec, call, time, date, env_.settings.GetInt("Range", "Send QTC", 5));
 }
 
 std::string TQtcSFile::LineText(const TQtcLine& line) {
@@ -222,21 +208,12 @@ std::string TQtcSFile::AllText(const TQtcSendRec& group) {
 }
 
 void TQtcSFile::WriteReport() {
-  std::string text = "QTC Report - Transmitted QTC data\r\n\r\n";
-  ForEachInOrder(
-      [&](int32_t, const std::string& bytes) { text += QtcReportBlock(DecodeSendRec(bytes), "to"); });
+  const std::string text = QtcReport(*this, &DecodeSendRec, "Transmitted", "to");
   env_.notices.Attempt([&] { env_.files.Replace(report_stem_ + "RPT", text); });
 }
 
 void TQtcSFile::WriteSummary() {
-  std::string text = QtcSummaryHead("QTC's Sent Summary");
-  int total = 0;
-  ForEachInOrder([&](int32_t, const std::string& bytes) {
-    const TQtcSendRec rec = DecodeSendRec(bytes);
-    text += QtcSummaryLine(rec);
-    total += TextNumber(rec.Count);
-  });
-  text += "\r\nTotal QTC's Sent = " + std::to_string(total) + "\r\n";
+  const std::string text = QtcSummary(*this, &DecodeSendRec, "Sent");
   env_.notices.Attempt([&] { env_.files.Replace(report_stem_ + "SUM", text); });
 }
 

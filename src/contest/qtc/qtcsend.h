@@ -49,7 +49,6 @@ class TQtcSFile : public TIsamFile {
   int LinesNear(const std::string& call, TimeOfDay time, DayNumber date);
   void WriteReport();
   void WriteSummary();
-  const std::string& ReportStem() const { return report_stem_; }
   // Counts the lines by band and the contacts reported again from the file.
   void Recount();
 

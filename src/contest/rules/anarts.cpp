@@ -55,7 +55,7 @@ TAnartsContest::TAnartsContest(const ContestEnvironment& environment)
 void TAnartsContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   TDistrictContest::CallEntered(call, qso);
   const DistrictSheets sheets = Sheets();
-  if (qso.Country == "VE") qso.RecdZone = static_cast<uint8_t>(provinces_.ZoneOfCall(qso.Call, sheets));
+  if (IsCanada(qso)) qso.RecdZone = static_cast<uint8_t>(provinces_.ZoneOfCall(qso.Call, sheets));
   if (qso.RecdZone == 0) qso.RecdZone = static_cast<uint8_t>(ZoneOfContact(qso, sheets, &provinces_));
 }
 
@@ -100,8 +100,7 @@ void TAnartsContest::CountMults(TCounters& counters) const {
     counters.Districts[band] = AreasOn(band);
     counters.Continents[band] = continents_.Count(band);
   }
-  for (BandCounts* group : {&counters.Countries, &counters.Districts, &counters.Dupes})
-    group->Total() = group->SumOfBands();
+  SumBands({&counters.Countries, &counters.Districts, &counters.Dupes});
   counters.Continents.Total() = std::min<int64_t>(continents_.Count(BandSlot::Any()), 6);
   counters.Bonus = vk_bonus_[Band::M80] + vk_bonus_[Band::M40] + vk_bonus_[Band::M20] + vk_bonus_[Band::M15] +
                    vk_bonus_[Band::M10];
@@ -153,8 +152,7 @@ std::vector<std::string> TAnartsContest::SummaryBandTable() const {
 
 void TAnartsContest::WriteReports() {
   TDistrictContest::WriteReports();
-  continents_.PrintSheet(Env().files, Env().notices, Log().LogFileName("CON"),
-                         Env().settings.GetString("Call", "Profile"));
+  PrintListSheet(continents_, "CON");
 }
 
 void TAnartsContest::ShowScoreSummary() {

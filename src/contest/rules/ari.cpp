@@ -54,8 +54,7 @@ void TAriContest::CountMults(TCounters& counters) const {
     counters.Qths[band] = provinces_.Count(band);
     counters.Countries[band] = Countries().CountOnBand(band);
   }
-  counters.Qths.Total() = counters.Qths.SumOfBands();
-  counters.Countries.Total() = counters.Countries.SumOfBands();
+  SumBands({&counters.Qths, &counters.Countries});
 }
 
 int64_t TAriContest::ScoreOf(const TCounters& counters) const {
@@ -72,8 +71,7 @@ EntryLayout TAriContest::EntryLines() const {
 
 void TAriContest::AnnounceMults(const TQsoRecord& qso) {
   if (!WantsAnnouncements(qso)) return;
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   if (index == kUnknownCountry) return;
   if (!IsItaly(Countries().Current().MainPrefix)) {
     if (!Countries().IsWorked(index, qso.Band)) Announce("-DX ");
@@ -119,7 +117,7 @@ class TAriColumns : public LogColumns {
 
 const TAriColumns kColumns;
 
-CountColumns ScoreColumns(const TCounters& counts) {
+CountColumns TableColumns(const TCounters& counts) {
   return {&counts.Qsos, &counts.Points, &counts.Qths, &counts.Countries};
 }
 
@@ -128,21 +126,20 @@ CountColumns ScoreColumns(const TCounters& counts) {
 const LogColumns& TAriContest::Columns() const { return kColumns; }
 
 std::vector<std::string> TAriContest::SummaryBandTable() const {
-  return CountTable("Band    QSOs   Pts   QTH    DX", ScoreColumns(Counts()), std::string(32, '-'));
+  return CountTable("Band    QSOs   Pts   QTH    DX", TableColumns(Counts()), std::string(32, '-'));
 }
 
 void TAriContest::ShowScoreSummary() {
   const TCounters& counts = Counts();
   std::vector<std::string> lines =
-      CountTable("Band    QSOs   Pts   QTH    DX", ScoreColumns(counts), "----    ----  ----  ----  ----");
+      CountTable("Band    QSOs   Pts   QTH    DX", TableColumns(counts), "----    ----  ----  ----  ----");
   lines.push_back(RatioLine(Score(), counts.Qsos.Total(), counts.Countries.Total() + counts.Qths.Total()));
   ShowScoreWindow("ARI Score Summary", lines);
 }
 
 void TAriContest::WriteReports() {
   TContest::WriteReports();
-  provinces_.PrintSheet(Env().files, Env().notices, Log().LogFileName("I"),
-                        Env().settings.GetString("Call", "Profile"));
+  PrintListSheet(provinces_, "I");
 }
 
 void TAriContest::ShowMultSheet() { ShowListSheet(Env().ui, provinces_); }

@@ -10,9 +10,6 @@
 namespace zebu {
 namespace {
 
-bool IsUsa(const TQsoRecord& qso) { return qso.Country == "W"; }
-bool IsCanada(const TQsoRecord& qso) { return qso.Country == "VE"; }
-
 constexpr std::array<EntryField, 10> kEntryFields = {{
     {1, "XX", QsoField::Band, EntryKind::Choice},
     {4, "hhmm", QsoField::Time, EntryKind::Time, 0, 86399},
@@ -31,8 +28,7 @@ constexpr std::array<EntryField, 10> kEntryFields = {{
 TArrlRoundupContest::TArrlRoundupContest(const ContestEnvironment& environment, Contest number)
     : TContest(environment, number),
       provinces_(number == Contest::TaraSprint ? "TARA" : "ARRL"),
-      w_districts_(DistrictCountry::W, [this](std::string_view call) { return CCountry::ReduceCall(call); }) {
-}
+      w_districts_(CCountry::ReduceCall) {}
 
 void TArrlRoundupContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   TContest::CallEntered(call, qso);
@@ -99,8 +95,7 @@ EntryLayout TArrlRoundupContest::EntryLines() const {
 
 void TArrlRoundupContest::AnnounceMults(const TQsoRecord& qso) {
   if (!Env().settings.GetBool("PutMsgs", "Profile", true) || qso.Dupe || IsMaritimeMobile(qso.Call)) return;
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   if (index == kUnknownCountry) return;
   const std::string prefix = Countries().Current().MainPrefix;
   if (prefix == "W") {
@@ -116,8 +111,7 @@ void TArrlRoundupContest::AnnounceMults(const TQsoRecord& qso) {
 
 MultiplierView TArrlRoundupContest::DescribeMultiplier(const TQsoRecord& qso) {
   MultiplierView view;
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   const std::string prefix = index == kUnknownCountry ? "" : Countries().Current().MainPrefix;
   const auto all_bands = [&view](bool worked) {
     for (Band band : kBands) view.worked[band] = worked;
@@ -139,8 +133,7 @@ MultiplierView TArrlRoundupContest::DescribeMultiplier(const TQsoRecord& qso) {
 
 void TArrlRoundupContest::WriteReports() {
   TContest::WriteReports();
-  states_.PrintSheet(Env().files, Env().notices, Log().LogFileName("USA"),
-                     Env().settings.GetString("Call", "Profile"), &provinces_);
+  PrintListSheet(states_, "USA", &provinces_);
 }
 
 void TArrlRoundupContest::ShowScoreSummary() {

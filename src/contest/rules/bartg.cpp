@@ -91,7 +91,7 @@ void TBartgContest::ClearMults() {
 }
 
 void TBartgContest::CountMults(TCounters& counters) const {
-  counters.Dupes.Total() = counters.Dupes.SumOfBands();
+  SumBands({&counters.Dupes});
   if (CountsOnce()) {
     counters.Countries.Total() = Countries().CountOnBand(kAnyBand);
     counters.Districts.Total() = AreasOn(BandSlot::Any());
@@ -101,8 +101,7 @@ void TBartgContest::CountMults(TCounters& counters) const {
       counters.Districts[band] = AreasOn(band);
       counters.Continents[band] = continents_.Count(band);
     }
-    counters.Countries.Total() = counters.Countries.SumOfBands();
-    counters.Districts.Total() = counters.Districts.SumOfBands();
+    SumBands({&counters.Countries, &counters.Districts});
   }
   counters.Continents.Total() = std::min<int64_t>(continents_.Count(BandSlot::Any()), 6);
 }
@@ -171,9 +170,8 @@ std::vector<std::string> TBartgSprintContest::SummaryBandTable() const {
 // The continent sheet comes before the districts here.
 void TBartgContest::WriteReports() {
   TContest::WriteReports();
-  const std::string own_call = Env().settings.GetString("Call", "Profile");
-  continents_.PrintSheet(Env().files, Env().notices, Log().LogFileName("CON"), own_call);
-  PrintDistricts(Env().files, Env().notices, Log().LogFileName("DIS"), Number(), Sheets(), own_call);
+  PrintListSheet(continents_, "CON");
+  PrintDistrictReport(Sheets());
 }
 
 void TBartgContest::ShowScoreSummary() {

@@ -12,9 +12,6 @@
 namespace zebu {
 namespace {
 
-bool IsUsa(const TQsoRecord& qso) { return qso.Country == "W"; }
-bool IsCanada(const TQsoRecord& qso) { return qso.Country == "VE"; }
-
 constexpr std::array<EntryField, 9> kEntryFields = {{
     {1, "XX", QsoField::Band, EntryKind::Choice},
     {4, "hhmm", QsoField::Time, EntryKind::Time, 0, 86399},
@@ -31,11 +28,11 @@ constexpr std::array<EntryField, 9> kEntryFields = {{
 
 TCqwwContest::TCqwwContest(const ContestEnvironment& environment)
     : TContest(environment, Contest::Cqww),
-      w_districts_(DistrictCountry::W, CCountry::ReduceCall),
-      ve_districts_(DistrictCountry::Ve, CCountry::ReduceCall),
-      vk_districts_(DistrictCountry::Vk, CCountry::ReduceCall),
-      ja_districts_(DistrictCountry::Ja, CCountry::ReduceCall),
-      zl_districts_(DistrictCountry::Zl, CCountry::ReduceCall) {}
+      w_districts_(CCountry::ReduceCall),
+      ve_districts_(CCountry::ReduceCall),
+      vk_districts_(CCountry::ReduceCall),
+      ja_districts_(CCountry::ReduceCall),
+      zl_districts_(CCountry::ReduceCall) {}
 
 DistrictSheets TCqwwContest::Sheets() const {
   return {&w_districts_, &ve_districts_, &vk_districts_, &ja_districts_, &zl_districts_};
@@ -97,8 +94,7 @@ void TCqwwContest::CountMults(TCounters& counters) const {
     counters.Qths[band] = states_.Count(band) + provinces_.Count(band);
     counters.Countries[band] = Countries().CountOnBand(band);
   }
-  for (BandCounts* group : {&counters.Zones, &counters.Qths, &counters.Countries})
-    group->Total() = group->SumOfBands();
+  SumBands({&counters.Zones, &counters.Qths, &counters.Countries});
 }
 
 int64_t TCqwwContest::ScoreOf(const TCounters& counters) const {
@@ -116,8 +112,7 @@ EntryLayout TCqwwContest::EntryLines() const {
 
 void TCqwwContest::AnnounceMults(const TQsoRecord& qso) {
   if (!WantsAnnouncements(qso)) return;
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   if (index == kUnknownCountry) return;
   const TCountryRec country = Countries().Current();
   if (country.MainPrefix != "W" && country.MainPrefix != "VE" && !Countries().IsWorked(index, qso.Band))
@@ -134,9 +129,8 @@ void TCqwwContest::AnnounceMults(const TQsoRecord& qso) {
 
 MultiplierView TCqwwContest::DescribeMultiplier(const TQsoRecord& qso) {
   MultiplierView view;
-  TQsoRecord looked_up = qso;
   const std::string prefix =
-      Countries().Lookup(looked_up) == kUnknownCountry ? "" : Countries().Current().MainPrefix;
+      Countries().Lookup(qso) == kUnknownCountry ? "" : Countries().Current().MainPrefix;
   const auto per_band = [&view, &qso](const TMultList& list, int item, std::string_view country) {
     view.label = qso.RecdQth;
     view.bearing_key = std::string(country) + "-" + qso.RecdQth;
@@ -190,7 +184,7 @@ class TCqwwColumns : public LogColumns {
 
 const TCqwwColumns kColumns;
 
-CountColumns ScoreColumns(const TCounters& counts) {
+CountColumns TableColumns(const TCounters& counts) {
   return {&counts.Qsos, &counts.Points, &counts.Qths, &counts.Countries, &counts.Zones};
 }
 
@@ -200,7 +194,7 @@ const LogColumns& TCqwwContest::Columns() const { return kColumns; }
 
 std::vector<std::string> TCqwwContest::SummaryBandTable() const {
   std::vector<std::string> lines =
-      CountTable("Band    QSOs   Pts   QTH    DX  Zones", ScoreColumns(Counts()), std::string(38, '-'));
+      CountTable("Band    QSOs   Pts   QTH    DX  Zones", TableColumns(Counts()), std::string(38, '-'));
   // The Roundup's two rules under the totals, with no note between them: every multiplier counts per band.
   lines.insert(lines.end(), 2, std::string(38, '-'));
   return lines;
@@ -208,7 +202,7 @@ std::vector<std::string> TCqwwContest::SummaryBandTable() const {
 
 void TCqwwContest::ShowScoreSummary() {
   const TCounters& counts = Counts();
-  std::vector<std::string> lines = CountTable("Band    QSOs   Pts   QTH    DX  Zones", ScoreColumns(counts),
+  std::vector<std::string> lines = CountTable("Band    QSOs   Pts   QTH    DX  Zones", TableColumns(counts),
                                               "----    ----  ----  ----  ----   ----");
   lines.push_back(RatioLine(Score(), counts.Qsos.Total(),
                             counts.Qths.Total() + counts.Countries.Total() + counts.Zones.Total()));
@@ -217,10 +211,8 @@ void TCqwwContest::ShowScoreSummary() {
 
 void TCqwwContest::WriteReports() {
   TContest::WriteReports();
-  states_.PrintSheet(Env().files, Env().notices, Log().LogFileName("USA"),
-                     Env().settings.GetString("Call", "Profile"), &provinces_);
-  zones_.PrintSheet(Env().files, Env().notices, Log().LogFileName("ZON"),
-                    Env().settings.GetString("Call", "Profile"));
+  PrintListSheet(states_, "USA", &provinces_);
+  PrintListSheet(zones_, "ZON");
 }
 
 void TCqwwContest::ShowMultSheet() { ShowUsVeSheet(Env().ui, Number(), states_, &provinces_); }

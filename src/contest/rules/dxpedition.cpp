@@ -26,19 +26,18 @@ constexpr std::array<EntryField, 8> kEntryFields = {{
 }  // namespace
 
 TDxPeditionContest::TDxPeditionContest(const ContestEnvironment& environment)
-    : TContest(environment, Contest::DxPedition), w_districts_(DistrictCountry::W, CCountry::ReduceCall) {}
+    : TContest(environment, Contest::DxPedition), w_districts_(CCountry::ReduceCall) {}
 
 void TDxPeditionContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   TContest::CallEntered(call, qso);
-  if (qso.Country == "VE")
-    qso.RecdQth = Cut(provinces_.ProvinceOfCall(qso.Call, {.w = &w_districts_}), kQthLength);
+  if (IsCanada(qso)) qso.RecdQth = Cut(provinces_.ProvinceOfCall(qso.Call, {.w = &w_districts_}), kQthLength);
 }
 
 // Every country counts, W and VE too; the received text is taken as it stands.
 void TDxPeditionContest::MarkMults(TQsoRecord& qso) {
   qso.CountryMult = Countries().MarkCountry(qso, qso.Band);
-  if (qso.Country == "W") qso.QthMult = states_.MarkIfNew(qso.RecdQth, qso.Band);
-  if (qso.Country == "VE") qso.QthMult = provinces_.MarkIfNew(qso.RecdQth, qso.Band);
+  if (IsUsa(qso)) qso.QthMult = states_.MarkIfNew(qso.RecdQth, qso.Band);
+  if (IsCanada(qso)) qso.QthMult = provinces_.MarkIfNew(qso.RecdQth, qso.Band);
 }
 
 void TDxPeditionContest::ClearMults() {
@@ -51,8 +50,7 @@ void TDxPeditionContest::CountMults(TCounters& counters) const {
     counters.Qths[band] = states_.Count(band) + provinces_.Count(band);
     counters.Countries[band] = Countries().CountOnBand(band);
   }
-  counters.Qths.Total() = counters.Qths.SumOfBands();
-  counters.Countries.Total() = counters.Countries.SumOfBands();
+  SumBands({&counters.Qths, &counters.Countries});
 }
 
 std::string TDxPeditionContest::MultFlagText(const TQsoRecord& qso) const {
@@ -89,25 +87,24 @@ class TDxPeditionColumns : public LogColumns {
 
 const TDxPeditionColumns kColumns;
 
-CountColumns ScoreColumns(const TCounters& counts) { return {&counts.Qsos, &counts.Qths, &counts.Countries}; }
+CountColumns TableColumns(const TCounters& counts) { return {&counts.Qsos, &counts.Qths, &counts.Countries}; }
 
 }  // namespace
 
 const LogColumns& TDxPeditionContest::Columns() const { return kColumns; }
 
 std::vector<std::string> TDxPeditionContest::SummaryBandTable() const {
-  return CountTable("Band    QSOs   QTH    DX", ScoreColumns(Counts()), std::string(32, '-'));
+  return CountTable("Band    QSOs   QTH    DX", TableColumns(Counts()), std::string(32, '-'));
 }
 
 void TDxPeditionContest::ShowScoreSummary() {
   ShowScoreWindow("DxPedition Summary",
-                  CountTable("Band    QSOs   QTH    DX", ScoreColumns(Counts()), "----    ----  ----  ----"));
+                  CountTable("Band    QSOs   QTH    DX", TableColumns(Counts()), "----    ----  ----  ----"));
 }
 
 void TDxPeditionContest::WriteReports() {
   TContest::WriteReports();
-  states_.PrintSheet(Env().files, Env().notices, Log().LogFileName("USA"),
-                     Env().settings.GetString("Call", "Profile"), &provinces_);
+  PrintListSheet(states_, "USA", &provinces_);
 }
 
 void TDxPeditionContest::ShowMultSheet() { ShowUsVeSheet(Env().ui, Number(), states_, &provinces_); }

@@ -34,10 +34,10 @@ constexpr std::array<EntryField, 10> kEntryFields = {{
 
 TEaWwContest::TEaWwContest(const ContestEnvironment& environment)
     : TContest(environment, Contest::EaWw),
-      w_districts_(DistrictCountry::W, CCountry::ReduceCall),
-      ve_districts_(DistrictCountry::Ve, CCountry::ReduceCall),
-      ja_districts_(DistrictCountry::Ja, CCountry::ReduceCall),
-      vk_districts_(DistrictCountry::Vk, CCountry::ReduceCall) {}
+      w_districts_(CCountry::ReduceCall),
+      ve_districts_(CCountry::ReduceCall),
+      ja_districts_(CCountry::ReduceCall),
+      vk_districts_(CCountry::ReduceCall) {}
 
 DistrictSheets TEaWwContest::Sheets() const {
   return {.w = &w_districts_, .ve = &ve_districts_, .vk = &vk_districts_, .ja = &ja_districts_};
@@ -70,7 +70,7 @@ void TEaWwContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   const std::optional<TCountryRec> country = CountryOf(qso);
   if (!country) return;
   qso.Country = country->MainPrefix;
-  if (qso.Country == "VE") {
+  if (IsCanada(qso)) {
     // A Canadian's zone comes from the province that its prefix names; the province is no multiplier here.
     const std::string head = qso.Call.substr(0, 3);
     if (head == "VY1" || head == "VO1" || head == "VO2" || (head >= "VE2" && head <= "VE8")) {
@@ -119,8 +119,7 @@ void TEaWwContest::CountMults(TCounters& counters) const {
     for (const TDistrictSheet* sheet : {&w_districts_, &ve_districts_, &ja_districts_, &vk_districts_})
       counters.Districts[band] += sheet->CountOnBand(band);
   }
-  for (BandCounts* group : {&counters.Qths, &counters.Countries, &counters.Districts})
-    group->Total() = group->SumOfBands();
+  SumBands({&counters.Qths, &counters.Countries, &counters.Districts});
 }
 
 int64_t TEaWwContest::ScoreOf(const TCounters& counters) const {
@@ -138,8 +137,7 @@ EntryLayout TEaWwContest::EntryLines() const {
 
 void TEaWwContest::AnnounceMults(const TQsoRecord& qso) {
   if (!WantsAnnouncements(qso)) return;
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   if (index == kUnknownCountry) return;
   const std::string prefix = Countries().Current().MainPrefix;
   if (!Countries().IsWorked(index, qso.Band)) Announce("-DX ");
@@ -190,7 +188,7 @@ class TEaWwColumns : public LogColumns {
 
 const TEaWwColumns kColumns;
 
-CountColumns ScoreColumns(const TCounters& counts) {
+CountColumns TableColumns(const TCounters& counts) {
   return {&counts.Qsos, &counts.Points, &counts.Qths, &counts.Districts, &counts.Countries};
 }
 
@@ -199,12 +197,12 @@ CountColumns ScoreColumns(const TCounters& counts) {
 const LogColumns& TEaWwContest::Columns() const { return kColumns; }
 
 std::vector<std::string> TEaWwContest::SummaryBandTable() const {
-  return CountTable("Band    QSOs   Pts   QTH  Dist    DX", ScoreColumns(Counts()), std::string(32, '-'));
+  return CountTable("Band    QSOs   Pts   QTH  Dist    DX", TableColumns(Counts()), std::string(32, '-'));
 }
 
 void TEaWwContest::ShowScoreSummary() {
   const TCounters& counts = Counts();
-  std::vector<std::string> lines = CountTable("Band    QSOs   Pts   QTH  Dist    DX", ScoreColumns(counts),
+  std::vector<std::string> lines = CountTable("Band    QSOs   Pts   QTH  Dist    DX", TableColumns(counts),
                                               "----    ----  ----  ----  ----  ----");
   lines.push_back(RatioLine(Score(), counts.Qsos.Total(), counts.Countries.Total() + counts.Qths.Total()));
   ShowScoreWindow("EA WW Score Summary", lines);
@@ -212,10 +210,8 @@ void TEaWwContest::ShowScoreSummary() {
 
 void TEaWwContest::WriteReports() {
   TContest::WriteReports();
-  provinces_.PrintSheet(Env().files, Env().notices, Log().LogFileName("EA"),
-                        Env().settings.GetString("Call", "Profile"));
-  PrintDistricts(Env().files, Env().notices, Log().LogFileName("DIS"), Contest::EaWw, Sheets(),
-                 Env().settings.GetString("Call", "Profile"));
+  PrintListSheet(provinces_, "EA");
+  PrintDistrictReport(Sheets());
 }
 
 void TEaWwContest::ShowMultSheet() { ShowListSheet(Env().ui, provinces_); }

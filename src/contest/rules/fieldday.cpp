@@ -12,8 +12,6 @@
 namespace zebu {
 namespace {
 
-bool IsWorVe(const TQsoRecord& qso) { return qso.Country == "W" || qso.Country == "VE"; }
-
 constexpr std::array<EntryField, 7> kEntryFields = {{
     {1, "XX", QsoField::Band, EntryKind::Choice},
     {4, "hhmm", QsoField::Time, EntryKind::Time, 0, 86399},
@@ -27,7 +25,7 @@ constexpr std::array<EntryField, 7> kEntryFields = {{
 }  // namespace
 
 TFieldDayContest::TFieldDayContest(const ContestEnvironment& environment)
-    : TContest(environment, Contest::FieldDay), w_districts_(DistrictCountry::W, CCountry::ReduceCall) {}
+    : TContest(environment, Contest::FieldDay), w_districts_(CCountry::ReduceCall) {}
 
 // A Canadian's section is guessed from its call, over what an earlier contact gave.
 void TFieldDayContest::CallEntered(std::string_view call, TQsoRecord& qso) {
@@ -36,7 +34,7 @@ void TFieldDayContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   const std::optional<TCountryRec> country = CountryOf(qso);
   if (!country) return;
   qso.Country = country->MainPrefix;
-  if (qso.Country == "VE")
+  if (IsCanada(qso))
     qso.RecdQth = Cut(TSectionTable::VeSectionOfCall(qso.Call, {.w = &w_districts_}), kQthLength);
   if (const std::string precedence = precedences_.PrecedenceOf(qso.Call); !precedence.empty())
     qso.Comments = precedence;
@@ -68,8 +66,7 @@ void TFieldDayContest::CountMults(TCounters& counters) const {
     counters.Qths[band] = sections_.Count(band);
     counters.Countries[band] = Countries().CountOnBand(band);
   }
-  counters.Qths.Total() = counters.Qths.SumOfBands();
-  counters.Countries.Total() = counters.Countries.SumOfBands();
+  SumBands({&counters.Qths, &counters.Countries});
 }
 
 std::string TFieldDayContest::MultFlagText(const TQsoRecord& qso) const {
@@ -81,8 +78,7 @@ EntryLayout TFieldDayContest::EntryLines() const {
 }
 
 MultiplierView TFieldDayContest::DescribeMultiplier(const TQsoRecord& qso) {
-  TQsoRecord looked_up = qso;
-  const bool w_or_ve = Countries().Lookup(looked_up) != kUnknownCountry &&
+  const bool w_or_ve = Countries().Lookup(qso) != kUnknownCountry &&
                        (Countries().Current().MainPrefix == "W" || Countries().Current().MainPrefix == "VE");
   const int section = sections_.IndexOf(qso.RecdQth);
   if (!w_or_ve || section == 0) return TContest::DescribeMultiplier(qso);
@@ -118,25 +114,24 @@ class TFieldDayColumns : public LogColumns {
 
 const TFieldDayColumns kColumns;
 
-CountColumns ScoreColumns(const TCounters& counts) { return {&counts.Qsos, &counts.Qths, &counts.Countries}; }
+CountColumns TableColumns(const TCounters& counts) { return {&counts.Qsos, &counts.Qths, &counts.Countries}; }
 
 }  // namespace
 
 const LogColumns& TFieldDayContest::Columns() const { return kColumns; }
 
 std::vector<std::string> TFieldDayContest::SummaryBandTable() const {
-  return CountTable("Band    QSOs   Sec    DX", ScoreColumns(Counts()), std::string(32, '-'));
+  return CountTable("Band    QSOs   Sec    DX", TableColumns(Counts()), std::string(32, '-'));
 }
 
 void TFieldDayContest::ShowScoreSummary() {
   ShowScoreWindow("ARRL Field Day Summary",
-                  CountTable("Band    QSOs   Sec    DX", ScoreColumns(Counts()), "----    ----  ----  ----"));
+                  CountTable("Band    QSOs   Sec    DX", TableColumns(Counts()), "----    ----  ----  ----"));
 }
 
 void TFieldDayContest::WriteReports() {
   TContest::WriteReports();
-  sections_.PrintSheet(Env().files, Env().notices, Log().LogFileName("SEC"),
-                       Env().settings.GetString("Call", "Profile"));
+  PrintListSheet(sections_, "SEC");
 }
 
 void TFieldDayContest::ShowMultSheet() { ShowListSheet(Env().ui, sections_); }

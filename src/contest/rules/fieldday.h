@@ -31,8 +31,6 @@ class TFieldDayContest : public TContest {
   // The sections.
   void ShowMultSheet() override;
   SheetList MultSheetList() const override { return SheetList::Sections; }
-  // Key help has no line for the sections.
-  SheetList KeyHelpSheet() const override { return SheetList::None; }
   DistrictSheets Districts() const override { return {.w = &w_districts_}; }
 
  protected:

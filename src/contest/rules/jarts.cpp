@@ -65,8 +65,7 @@ void TJartsContest::CountMults(TCounters& counters) const {
     counters.Countries[band] = Countries().CountOnBand(band);
     counters.Districts[band] = AreasOn(band);
   }
-  for (BandCounts* group : {&counters.Countries, &counters.Districts, &counters.Dupes})
-    group->Total() = group->SumOfBands();
+  SumBands({&counters.Countries, &counters.Districts, &counters.Dupes});
 }
 
 int64_t TJartsContest::ScoreOf(const TCounters& counters) const {

@@ -13,9 +13,6 @@
 namespace zebu {
 namespace {
 
-bool IsUsa(const TQsoRecord& qso) { return qso.Country == "W"; }
-bool IsCanada(const TQsoRecord& qso) { return qso.Country == "VE"; }
-
 constexpr std::array<EntryField, 9> kEntryFields = {{
     {1, "XX", QsoField::Band, EntryKind::Choice},
     {4, "hhmm", QsoField::Time, EntryKind::Time, 0, 86399},
@@ -41,8 +38,7 @@ constexpr EditRow kEditRows[] = {{"State/Prov", EditKind::Code}, {"Op Name", Edi
 }  // namespace
 
 TNaqpContest::TNaqpContest(const ContestEnvironment& environment)
-    : TContest(environment, Contest::Naqp),
-      ve_districts_(DistrictCountry::Ve, [](std::string_view call) { return CCountry::ReduceCall(call); }) {}
+    : TContest(environment, Contest::Naqp), ve_districts_(CCountry::ReduceCall) {}
 
 void TNaqpContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   TContest::CallEntered(call, qso);
@@ -82,9 +78,7 @@ void TNaqpContest::CountMults(TCounters& counters) const {
     counters.Qths[band] = states_.Count(band) + provinces_.Count(band);
     counters.Countries[band] = Countries().CountOnBand(band);
   }
-  counters.Qths.Total() = counters.Qths.SumOfBands();
-  counters.Countries.Total() = counters.Countries.SumOfBands();
-  counters.Dupes.Total() = counters.Dupes.SumOfBands();
+  SumBands({&counters.Qths, &counters.Countries, &counters.Dupes});
 }
 
 int64_t TNaqpContest::ScoreOf(const TCounters& counters) const {
@@ -101,8 +95,7 @@ EntryLayout TNaqpContest::EntryLines() const {
 
 void TNaqpContest::AnnounceMults(const TQsoRecord& qso) {
   if (!WantsAnnouncements(qso)) return;
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   if (index == kUnknownCountry) return;
   const std::string prefix = Trim(Countries().Current().MainPrefix);
   if (prefix != "W" && prefix != "VE" && !Countries().IsWorked(index, qso.Band)) Announce("-DX ");
@@ -118,8 +111,7 @@ void TNaqpContest::AnnounceMults(const TQsoRecord& qso) {
 }
 
 MultiplierView TNaqpContest::DescribeMultiplier(const TQsoRecord& qso) {
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   const std::string prefix = index == kUnknownCountry ? "" : Trim(Countries().Current().MainPrefix);
   const auto of_list = [&qso](const TMultList& list, std::string_view key) {
     MultiplierView view;
@@ -141,8 +133,7 @@ std::vector<std::string> TNaqpContest::SummaryBandTable() const {
 
 void TNaqpContest::WriteReports() {
   TContest::WriteReports();
-  states_.PrintSheet(Env().files, Env().notices, Log().LogFileName("USA"),
-                     Env().settings.GetString("Call", "Profile"), &provinces_);
+  PrintListSheet(states_, "USA", &provinces_);
 }
 
 void TNaqpContest::ShowScoreSummary() {

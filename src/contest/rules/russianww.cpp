@@ -32,7 +32,7 @@ constexpr std::array<EntryField, 9> kEntryFields = {{
 }  // namespace
 
 TRussianWwContest::TRussianWwContest(const ContestEnvironment& environment)
-    : TContest(environment, Contest::RussianWw), w_districts_(DistrictCountry::W, CCountry::ReduceCall) {}
+    : TContest(environment, Contest::RussianWw), w_districts_(CCountry::ReduceCall) {}
 
 void TRussianWwContest::FillOwnExchange(TQsoRecord& qso) const {
   TContest::FillOwnExchange(qso);
@@ -53,7 +53,7 @@ void TRussianWwContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   const std::optional<TCountryRec> country = CountryOf(qso);
   if (!country) return;
   qso.Country = country->MainPrefix;
-  if (qso.Country == "VE") qso.RecdZone = static_cast<uint8_t>(provinces_.ZoneOfCall(qso.Call, sheets));
+  if (IsCanada(qso)) qso.RecdZone = static_cast<uint8_t>(provinces_.ZoneOfCall(qso.Call, sheets));
   if (qso.RecdZone == 0) qso.RecdZone = static_cast<uint8_t>(ZoneOfContact(qso, sheets, &provinces_));
 }
 
@@ -85,8 +85,7 @@ void TRussianWwContest::CountMults(TCounters& counters) const {
     counters.Qths[band] = oblasts_.Count(band);
     counters.Countries[band] = Countries().CountOnBand(band);
   }
-  counters.Qths.Total() = counters.Qths.SumOfBands();
-  counters.Countries.Total() = counters.Countries.SumOfBands();
+  SumBands({&counters.Qths, &counters.Countries});
 }
 
 int64_t TRussianWwContest::ScoreOf(const TCounters& counters) const {
@@ -103,8 +102,7 @@ EntryLayout TRussianWwContest::EntryLines() const {
 
 void TRussianWwContest::AnnounceMults(const TQsoRecord& qso) {
   if (!WantsAnnouncements(qso)) return;
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   if (index == kUnknownCountry) return;
   if (!Countries().IsWorked(index, qso.Band)) Announce("-DX ");
   if (!IsRussia(Countries().Current().MainPrefix)) return;
@@ -148,7 +146,7 @@ class TRussianWwColumns : public LogColumns {
 
 const TRussianWwColumns kColumns;
 
-CountColumns ScoreColumns(const TCounters& counts) {
+CountColumns TableColumns(const TCounters& counts) {
   return {&counts.Qsos, &counts.Points, &counts.Qths, &counts.Countries};
 }
 
@@ -157,21 +155,20 @@ CountColumns ScoreColumns(const TCounters& counts) {
 const LogColumns& TRussianWwContest::Columns() const { return kColumns; }
 
 std::vector<std::string> TRussianWwContest::SummaryBandTable() const {
-  return CountTable("Band    QSOs   Pts   QTH    DX", ScoreColumns(Counts()), std::string(32, '-'));
+  return CountTable("Band    QSOs   Pts   QTH    DX", TableColumns(Counts()), std::string(32, '-'));
 }
 
 void TRussianWwContest::ShowScoreSummary() {
   const TCounters& counts = Counts();
   std::vector<std::string> lines =
-      CountTable("Band    QSOs   Pts   Obl    DX", ScoreColumns(counts), "----    ----  ----  ----  ----");
+      CountTable("Band    QSOs   Pts   Obl    DX", TableColumns(counts), "----    ----  ----  ----  ----");
   lines.push_back(RatioLine(Score(), counts.Qsos.Total(), counts.Countries.Total() + counts.Qths.Total()));
   ShowScoreWindow("RR WW Score Summary", lines);
 }
 
 void TRussianWwContest::WriteReports() {
   TContest::WriteReports();
-  oblasts_.PrintSheet(Env().files, Env().notices, Log().LogFileName("OBL"),
-                      Env().settings.GetString("Call", "Profile"));
+  PrintListSheet(oblasts_, "OBL");
 }
 
 void TRussianWwContest::ShowMultSheet() { ShowListSheet(Env().ui, oblasts_); }

@@ -60,8 +60,7 @@ void TSartgContest::CountMults(TCounters& counters) const {
     counters.Countries[band] = Countries().CountOnBand(band);
     counters.Districts[band] = AreasOn(band);
   }
-  for (BandCounts* group : {&counters.Countries, &counters.Districts, &counters.Dupes})
-    group->Total() = group->SumOfBands();
+  SumBands({&counters.Countries, &counters.Districts, &counters.Dupes});
 }
 
 int64_t TSartgContest::ScoreOf(const TCounters& counters) const {

@@ -77,7 +77,7 @@ bool SameUa9Region(int area, char f1, char c1) {
 TSccContest::TSccContest(const ContestEnvironment& environment)
     : TContest(environment, Contest::Scc),
       years_(static_cast<uint16_t>(environment.settings.GetInt("BaseYearLic", "PROFILE", 1900))),
-      w_districts_(DistrictCountry::W, CCountry::ReduceCall) {}
+      w_districts_(CCountry::ReduceCall) {}
 
 void TSccContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   qso.Call = Cut(Trim(call), kCallLength);
@@ -118,7 +118,7 @@ void TSccContest::CountMults(TCounters& counters) const {
     counters.Continents[band] = years_.Count(band);
     counters.Countries.Total() += Countries().CountOnBand(band);
   }
-  counters.Continents.Total() = counters.Continents.SumOfBands();
+  SumBands({&counters.Continents});
 }
 
 int64_t TSccContest::ScoreOf(const TCounters& counters) const {
@@ -139,8 +139,7 @@ MultiplierView TSccContest::DescribeMultiplier(const TQsoRecord& qso) {
   MultiplierView view;
   view.label = std::to_string(qso.RecdSerial);
   // The year stands with the heading of the station's country.
-  TQsoRecord looked_up = qso;
-  if (Countries().Lookup(looked_up) != kUnknownCountry) view.bearing_key = Countries().Current().MainPrefix;
+  if (Countries().Lookup(qso) != kUnknownCountry) view.bearing_key = Countries().Current().MainPrefix;
   for (Band band : kBands) view.worked[band] = years_.IsWorked(qso.RecdSerial, band);
   return view;
 }
@@ -168,7 +167,7 @@ class TSccColumns : public LogColumns {
 
 const TSccColumns kColumns;
 
-CountColumns ScoreColumns(const TCounters& counts) {
+CountColumns TableColumns(const TCounters& counts) {
   return {&counts.Qsos, &counts.Points, &counts.Continents};
 }
 
@@ -177,21 +176,20 @@ CountColumns ScoreColumns(const TCounters& counts) {
 const LogColumns& TSccContest::Columns() const { return kColumns; }
 
 std::vector<std::string> TSccContest::SummaryBandTable() const {
-  return CountTable("Band    QSOs   Pts  Years", ScoreColumns(Counts()), "-----   ----  ----  -----");
+  return CountTable("Band    QSOs   Pts  Years", TableColumns(Counts()), "-----   ----  ----  -----");
 }
 
 void TSccContest::ShowScoreSummary() {
   const TCounters& counts = Counts();
   std::vector<std::string> lines =
-      CountTable("Band    QSOs   Pts  Mults", ScoreColumns(counts), "-----   ----  ----  -----");
+      CountTable("Band    QSOs   Pts  Mults", TableColumns(counts), "-----   ----  ----  -----");
   lines.push_back(RatioLine(Score(), counts.Qsos.Total(), counts.Continents.Total()));
   ShowScoreWindow("SCC RTTY Championship Score Summary", lines);
 }
 
 void TSccContest::WriteReports() {
   TContest::WriteReports();
-  years_.PrintSheet(Env().files, Env().notices, Log().LogFileName("YRS"),
-                    Env().settings.GetString("Call", "Profile"));
+  PrintListSheet(years_, "YRS");
 }
 
 void TSccContest::ShowMultSheet() { ShowListSheet(Env().ui, years_); }

@@ -29,8 +29,6 @@ class TSccContest : public TContest {
   // The years of licence.
   void ShowMultSheet() override;
   SheetList MultSheetList() const override { return SheetList::Years; }
-  // Key help has no line for the years.
-  SheetList KeyHelpSheet() const override { return SheetList::None; }
   DistrictSheets Districts() const override { return {.w = &w_districts_}; }
 
  protected:

@@ -60,8 +60,7 @@ void TSpDxContest::CountMults(TCounters& counters) const {
     counters.Qths[band] = provinces_.Count(band);
     counters.Continents[band] = continents_.Count(band);
   }
-  counters.Countries.Total() = counters.Countries.SumOfBands();
-  counters.Qths.Total() = counters.Qths.SumOfBands();
+  SumBands({&counters.Countries, &counters.Qths});
   counters.Continents.Total() = std::min<int64_t>(continents_.Count(BandSlot::Any()), 6);
 }
 
@@ -80,8 +79,7 @@ EntryLayout TSpDxContest::EntryLines() const {
 
 void TSpDxContest::AnnounceMults(const TQsoRecord& qso) {
   if (!WantsAnnouncements(qso)) return;
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   if (index == kUnknownCountry) return;
   if (!Countries().IsWorked(index, qso.Band)) Announce("-DX ");
   if (Countries().Current().MainPrefix != "SP") return;
@@ -127,7 +125,7 @@ class TSpDxColumns : public LogColumns {
 
 const TSpDxColumns kColumns;
 
-CountColumns ScoreColumns(const TCounters& counts) {
+CountColumns TableColumns(const TCounters& counts) {
   return {&counts.Qsos, &counts.Points, &counts.Qths, &counts.Countries, &counts.Continents};
 }
 
@@ -136,7 +134,7 @@ CountColumns ScoreColumns(const TCounters& counts) {
 const LogColumns& TSpDxContest::Columns() const { return kColumns; }
 
 std::vector<std::string> TSpDxContest::SummaryBandTable() const {
-  std::vector<std::string> lines = CountTable("Band    QSOs   Pts  Qth     DX  Cont", ScoreColumns(Counts()),
+  std::vector<std::string> lines = CountTable("Band    QSOs   Pts  Qth     DX  Cont", TableColumns(Counts()),
                                               "-----   ----  ----  ----  ----  ----");
   lines.insert(lines.end(), {"", "Continents counted only once (not once per band)", ""});
   return lines;
@@ -144,7 +142,7 @@ std::vector<std::string> TSpDxContest::SummaryBandTable() const {
 
 void TSpDxContest::ShowScoreSummary() {
   const TCounters& counts = Counts();
-  std::vector<std::string> lines = CountTable("Band    QSOs   Pts   QTH    DX  Cont", ScoreColumns(counts),
+  std::vector<std::string> lines = CountTable("Band    QSOs   Pts   QTH    DX  Cont", TableColumns(counts),
                                               "----    ----  ----  ----  ----  ----");
   lines.push_back(RatioLine(Score(), counts.Qsos.Total(),
                             counts.Countries.Total() + counts.Qths.Total() + counts.Continents.Total()));
@@ -153,10 +151,8 @@ void TSpDxContest::ShowScoreSummary() {
 
 void TSpDxContest::WriteReports() {
   TContest::WriteReports();
-  provinces_.PrintSheet(Env().files, Env().notices, Log().LogFileName("SP"),
-                        Env().settings.GetString("Call", "Profile"));
-  continents_.PrintSheet(Env().files, Env().notices, Log().LogFileName("CON"),
-                         Env().settings.GetString("Call", "Profile"));
+  PrintListSheet(provinces_, "SP");
+  PrintListSheet(continents_, "CON");
 }
 
 void TSpDxContest::ShowMultSheet() { ShowListSheet(Env().ui, provinces_); }

@@ -84,19 +84,19 @@ class TSprintColumns : public LogColumns {
 
 const TSprintColumns kColumns;
 
-CountColumns ScoreColumns(const TCounters& counts) { return {&counts.Qsos, &counts.Points}; }
+CountColumns TableColumns(const TCounters& counts) { return {&counts.Qsos, &counts.Points}; }
 
 }  // namespace
 
 const LogColumns& TSprintContest::Columns() const { return kColumns; }
 
 std::vector<std::string> TSprintContest::SummaryBandTable() const {
-  return CountTable("Band    QSOs   Pts", ScoreColumns(Counts()), std::string(32, '-'));
+  return CountTable("Band    QSOs   Pts", TableColumns(Counts()), std::string(32, '-'));
 }
 
 void TSprintContest::ShowScoreSummary() {
   std::vector<std::string> lines =
-      CountTable("Band    QSOs   Pts", ScoreColumns(Counts()), "----    ----  ----");
+      CountTable("Band    QSOs   Pts", TableColumns(Counts()), "----    ----  ----");
   lines.push_back("Tot: " + std::to_string(Score()));
   ShowScoreWindow("SPRINT Score Summary", lines);
 }

@@ -56,7 +56,7 @@ TVoltaContest::TVoltaContest(const ContestEnvironment& environment)
 void TVoltaContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   TDistrictContest::CallEntered(call, qso);
   const DistrictSheets sheets = Sheets();
-  if (qso.Country == "VE") qso.RecdZone = static_cast<uint8_t>(provinces_.ZoneOfCall(qso.Call, sheets));
+  if (IsCanada(qso)) qso.RecdZone = static_cast<uint8_t>(provinces_.ZoneOfCall(qso.Call, sheets));
   if (qso.RecdZone == 0) qso.RecdZone = static_cast<uint8_t>(ZoneOfContact(qso, sheets, &provinces_));
 }
 
@@ -97,8 +97,7 @@ void TVoltaContest::CountMults(TCounters& counters) const {
     // The contacts that count are those that are no repeats.
     counters.Qsos[band] -= counters.Dupes[band];
   }
-  for (BandCounts* group : {&counters.Countries, &counters.Districts, &counters.Qsos, &counters.Dupes})
-    group->Total() = group->SumOfBands();
+  SumBands({&counters.Countries, &counters.Districts, &counters.Qsos, &counters.Dupes});
 }
 
 int64_t TVoltaContest::ScoreOf(const TCounters& counters) const {

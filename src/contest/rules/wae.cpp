@@ -5,9 +5,9 @@
 #include <fmt/core.h>
 
 #include "contest/base/editfields.h"
+#include "contest/base/scoretable.h"
 #include "host/text.h"
 #include "tui/form.h"
-#include "tui/window.h"
 
 namespace zebu {
 namespace {
@@ -28,7 +28,7 @@ constexpr PerBand<int64_t> kBandWeights = {4, 3, 2, 2, 2};
 
 }  // namespace
 
-// --- The listing ---
+// --- The listing. ---
 
 std::string TWaeColumns::FormatLogLine(const TQsoRecord& qso, std::string_view date_text) const {
   std::string line = fmt::format("{} {}{}{} {}9 {} {}9 {} {} {}{}", kBandNames[qso.Band], date_text,
@@ -61,7 +61,7 @@ std::vector<std::string> TWaeColumns::PageFooter(int page_number, const PageTota
                           totals[kContacts], totals[kCountries], totals[kSent], totals[kReceived])};
 }
 
-// --- The contest ---
+// --- The contest. ---
 
 TWaeContest::TWaeContest(const ContestEnvironment& environment) : TContest(environment, Contest::Wae) {
   const std::string stem = QtcStem(environment.log_base_name);
@@ -100,8 +100,7 @@ void TWaeContest::MarkAtSea(TQsoRecord& qso) {
 
 void TWaeContest::AnnounceMults(const TQsoRecord& qso) {
   if (!Env().settings.GetBool("PutMsgs", "Profile", true) || qso.Dupe || IsMaritimeMobile(qso.Call)) return;
-  TQsoRecord looked_up = qso;
-  const int16_t index = Countries().Lookup(looked_up);
+  const int16_t index = Countries().Lookup(qso);
   if (index == kUnknownCountry) return;
   const std::string prefix = Countries().Current().MainPrefix;
   if (!Countries().IsWorked(index, qso.Band) && prefix != "W" && prefix != "VE")
@@ -114,9 +113,7 @@ void TWaeContest::CountMults(TCounters& counters) const {
     counters.Qtcs[band] =
         (send_ ? send_->LinesPerBand()[band] : 0) + (recv_ ? recv_->LinesPerBand()[band] : 0);
   }
-  counters.Countries.Total() = counters.Countries.SumOfBands();
-  counters.Qtcs.Total() = counters.Qtcs.SumOfBands();
-  counters.Dupes.Total() = counters.Dupes.SumOfBands();
+  SumBands({&counters.Countries, &counters.Qtcs, &counters.Dupes});
 }
 
 int64_t TWaeContest::ScoreOf(const TCounters& counters) const {
@@ -149,27 +146,13 @@ void TWaeContest::WriteReports() {
   if (send_) send_->WriteReport(), send_->WriteSummary();
 }
 
+// The QTC lines are counted again first: they change outside the contacts.
 void TWaeContest::ShowScoreSummary() {
   Recount();
   const TCounters& counters = Counts();
-  const int64_t score = Score();
-  const double per_qso = score > 0 && counters.Qsos.Total() > 0
-                             ? static_cast<double>(score) / static_cast<double>(counters.Qsos.Total())
-                             : 0.0;
-  const double per_mult = counters.Countries.Total() > 0
-                              ? static_cast<double>(score) / static_cast<double>(counters.Countries.Total())
-                              : 0.0;
-  Ui& ui = Env().ui;
-  Window window(ui,
-                [](Size screen) {
-                  return Rect{screen.columns - 52, 2, screen.columns - 14, 12};
-                },
-                {.title = "WAEDC Score Summary"});
   std::vector<std::string> lines = BandTable(counters, true);
-  lines.push_back(fmt::format("Tot: {:<8} P/Q:{:4.1f} P/M:{:4.1f}", score, per_qso, per_mult));
-  for (size_t i = 0; i < lines.size(); ++i) window.Write(static_cast<int>(i) + 1, 1, lines[i]);
-  window.WriteAt({12, 42}, "Press Any Key to continue");
-  ui.WaitKey();
+  lines.push_back(RatioLine(Score(), counters.Qsos.Total(), counters.Countries.Total()));
+  ShowScoreWindow("WAEDC Score Summary", lines);
 }
 
 void TWaeContest::ShowAvailableQtcs(std::string_view call) {

@@ -49,8 +49,6 @@ class TWaeContest : public TContest {
   // Nothing when that direction of QTC traffic is not available.
   TQtcSFile* QtcSendFile() { return send_.get(); }
   TQtcRObj* QtcRecvFile() { return recv_.get(); }
-  // After a QTC group has been stored elsewhere than through a contact.
-  void QtcsChanged() { Recount(); }
 
   // "Band    QSOs   Pts  QTCs Mults" and its rows, as the score summary and the summary sheet show them.
   static std::vector<std::string> BandTable(const TCounters& counters, bool wide_total);

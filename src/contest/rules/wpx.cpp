@@ -82,9 +82,7 @@ void TWpxContest::MarkMults(TQsoRecord& qso) {
 
 void TWpxContest::ClearMults() { prefixes_.Clear(); }
 
-void TWpxContest::CountMults(TCounters& counters) const {
-  counters.Dupes.Total() = counters.Dupes.SumOfBands();
-}
+void TWpxContest::CountMults(TCounters& counters) const { SumBands({&counters.Dupes}); }
 
 int64_t TWpxContest::ScoreOf(const TCounters& counters) const {
   return counters.Points.Total() * prefixes_.Count();

@@ -20,7 +20,6 @@ class TBotWin {
   void Show(std::string_view call, std::string_view qth);
   // For contests whose multiplier lies in another field of the entry, such as a year licensed.
   void Show(const TQsoRecord& entry);
-  std::string Text(int row) const { return window_.Read(row, 1, 12); }
 
  private:
   Ui& ui_;

@@ -2,10 +2,10 @@
 // worked so far until the operator presses a key.
 #pragma once
 
-#include "contest/base/contestinfo.h"
 #include "contest/mults/districts.h"
 #include "contest/mults/lists.h"
 #include "core/band.h"
+#include "core/log/qsorecord.h"
 #include "tui/ui.h"
 
 namespace zebu {

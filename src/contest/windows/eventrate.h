@@ -18,7 +18,6 @@ class TEventRate {
   virtual ~TEventRate() = default;
 
   void AddEvent(DateTime when);
-  void AddNow() { AddEvent(clock_.GetUtc()); }
   // Seconds from the first event's day on, so that midnight is no step back.
   int64_t DateTimeToSeconds(DateTime when) const;
   // The span of the nth newest event (1 = the newest) to now, counting both ends' seconds, so that it is
@@ -26,12 +25,8 @@ class TEventRate {
   int64_t Elapsed(int n) const;
   // Events an hour over the newest n, at most 999; 0 without events.
   int Rate(int n) const;
-  int EventCount() const { return count_; }
   // Seconds from the newest event to now; 0 without events.
   int64_t SinceNewest() const { return count_ == 0 ? 0 : std::abs(FromNow(1)); }
-
- protected:
-  const TUtcClock& Clock() const { return clock_; }
 
  private:
   // Now less the time of the nth newest event.

@@ -17,10 +17,6 @@ class TRateWin : public TEventRate {
   // After a contact: redraws whatever.
   void Update();
   void Draw();
-  std::string Text() const { return window_.Read(1, 1, 12); }
-
-  int Delta() const { return delta_; }
-  int Delta2() const { return delta2_; }
 
  private:
   void Stamp();

@@ -15,7 +15,6 @@ class TScoreWin {
 
   // Shows the score right-aligned in twelve columns, then fires the score messages it has passed.
   void Update(int64_t score);
-  std::string Text() const { return window_.Read(1, 1, 12); }
 
  private:
   Ui& ui_;

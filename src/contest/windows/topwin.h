@@ -14,7 +14,6 @@ class TTopWin {
 
   // An empty call changes nothing.
   void Show(std::string_view call);
-  std::string Text(int row) const { return window_.Read(row, 1, 12); }
 
  private:
   Ui& ui_;
