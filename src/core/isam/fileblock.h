@@ -39,7 +39,6 @@ constexpr int kBadJournal = 10180;
 constexpr int kKeyNotFound = 10210;   // a search found nothing
 constexpr int kNoSuchEntry = 10220;   // an entry to delete is not there
 constexpr int kDuplicateKey = 10230;  // the key admits no duplicate
-constexpr int kSaveFileInWay = 10465;
 }  // namespace isamerror
 
 // 1 not found and the like, 2 lock conflicts, 3 and 4 the rest (3: the fileblock can't be opened at all).
