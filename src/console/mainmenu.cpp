@@ -137,10 +137,7 @@ MenuBar BuildMainMenu(const TSettingsFile& settings, const MenuObjects& has) {
 }
 
 int RunMainMenu(Ui& ui, const KeyHook& keys, TSettingsFile& settings, const MenuObjects& objects) {
-  const Palette& attrs = ui.Colours();
-  const MenuColours colours{attrs.frame,     attrs.header, attrs.window,    attrs.field,
-                            attrs.highlight, attrs.window, attrs.highlight, attrs.window};
-  const int chosen = RunMenu(ui, keys, BuildMainMenu(settings, objects), colours);
+  const int chosen = RunMenu(ui, keys, BuildMainMenu(settings, objects), DefaultMenuColours(ui.Colours()));
   settings.Flush();
   return chosen;
 }

@@ -187,8 +187,6 @@ class ScreenKeys {
 
 bool IsWordChar(char ch) { return IsDigit(ch) || (ch >= 'A' && ch <= 'Z'); }
 
-bool AllDigits(std::string_view text) { return !text.empty() && std::ranges::all_of(text, IsDigit); }
-
 }  // namespace
 
 std::optional<int> QtcFieldAt(Point at, int top) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/beep.h"
+#include "core/notices.h"
 #include "core/product.h"
 #include "host/text.h"
 #include "station/tnc/tnc.h"
@@ -79,13 +80,13 @@ void TZebuWin::WriteChar(char ch) {
 
   const Palette& colours = ui_.Colours();
   switch (code) {
-    case 7: Beep(ui_, settings_); break;
+    case inband::kBell: Beep(ui_, settings_); break;
     case 8: col_ = std::max(col_ - 1, 1); break;
     case 10: break;
-    case 13: NewLine(); break;
-    case 24: text_attr_ = colours.third; break;
-    case 25: text_attr_ = colours.highlight; break;
-    case 26: text_attr_ = colours.window; break;
+    case inband::kNewLine: NewLine(); break;
+    case inband::kThirdColour: text_attr_ = colours.third; break;
+    case inband::kHighlight: text_attr_ = colours.highlight; break;
+    case inband::kNormal: text_attr_ = colours.window; break;
     case 32:
       if (col_ < settings_.GetByte("AutoCr", "PROFILE", ui_.ScreenSize().columns - 17)) {
         Show(' ');

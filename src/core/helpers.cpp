@@ -23,14 +23,6 @@ std::string RomanNumeral(int number) {
   return std::string(kNumerals[static_cast<size_t>(number - 1)]);
 }
 
-std::string_view WorkedNeededText(bool worked) { return worked ? "WORKED" : "NEEDED"; }
-
-Attr WorkedNeededAttr(bool worked, const Palette& colours) {
-  return worked ? colours.window : colours.highlight;
-}
-
-bool SameCall12(std::string_view a, std::string_view b) { return PadRight(a, 12) == PadRight(b, 12); }
-
 std::string CtrlToCaret(std::string_view text) {
   std::string result;
   for (char ch : text) {

@@ -6,7 +6,6 @@
 
 #include "core/band.h"
 #include "core/settingsfile.h"
-#include "tui/palette.h"
 
 namespace zebu {
 
@@ -16,12 +15,6 @@ Band BandIndexOfText(std::string_view text);
 
 // "I" to "XII".
 std::string RomanNumeral(int number);
-
-std::string_view WorkedNeededText(bool worked);
-Attr WorkedNeededAttr(bool worked, const Palette& colours);
-
-// Equal when both are padded with blanks to twelve characters.
-bool SameCall12(std::string_view a, std::string_view b);
 
 // Control characters 1 to 27 as "^" and a letter, and back ("^M" is a carriage return).
 std::string CtrlToCaret(std::string_view text);

@@ -37,6 +37,8 @@ bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
+bool AllDigits(std::string_view text) { return !text.empty() && std::ranges::all_of(text, IsDigit); }
+
 std::string Trim(std::string_view text) {
   const auto is_space = [](char ch) { return ch == ' ' || IsControl(ch); };
   while (!text.empty() && is_space(text.front())) text.remove_prefix(1);

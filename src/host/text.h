@@ -21,6 +21,8 @@ std::string Upper(std::string_view text);
 std::string Lower(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool Contains(std::string_view text, std::string_view part);
+// One digit or more, and nothing else.
+bool AllDigits(std::string_view text);
 
 // Without the blanks and control characters at both ends.
 std::string Trim(std::string_view text);

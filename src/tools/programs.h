@@ -14,5 +14,6 @@ int RunMstrGen(Host& host, const Arguments& arguments);
 int RunNatDump(Host& host, const Arguments& arguments);
 int RunHuePick(Host& host, const Arguments& arguments);
 int RunKbBind(Host& host, const Arguments& arguments);
+int RunTncProbe(Host& host, const Arguments& arguments);
 
 }  // namespace zebu

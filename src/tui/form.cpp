@@ -458,7 +458,6 @@ void Form::Type(char ch) {
   ++position_;
   while (position_ < width && !field.Editable(position_)) ++position_;
   Changed();
-  if (position_ >= width && field.advance_when_full_) Move(NextEditable(current_, 1));
 }
 
 void Form::Step(int direction) {
@@ -478,6 +477,16 @@ void Form::Edit(EditCommand command) {
   std::string& text = field.text_;
   const bool typed = field.kind_ == FieldKind::Text || field.kind_ == FieldKind::Number;
   const auto editable = [&](size_t i) { return i < text.size() && field.Editable(i); };
+  // Typed fields close up behind a deleted character; the others keep their layout and show a blank.
+  const auto erase = [&](size_t i) {
+    if (typed) {
+      text.erase(i, 1);
+      text.push_back(' ');
+    } else {
+      text[i] = ' ';
+    }
+    Changed();
+  };
   switch (command) {
     case EditCommand::Left: {
       size_t at = position_;
@@ -507,24 +516,10 @@ void Form::Edit(EditCommand command) {
       while (at > 0 && !editable(at - 1)) --at;
       if (at == 0) return;
       position_ = at - 1;
-      if (typed) {
-        text.erase(position_, 1);
-        text.push_back(' ');
-      } else {
-        text[position_] = ' ';
-      }
-      Changed();
-      return;
+      return erase(position_);
     }
     case EditCommand::Delete:
-      if (!editable(position_)) return;
-      if (typed) {
-        text.erase(position_, 1);
-        text.push_back(' ');
-      } else {
-        text[position_] = ' ';
-      }
-      Changed();
+      if (editable(position_)) erase(position_);
       return;
     case EditCommand::DeleteToEnd:
       for (size_t i = position_; i < text.size(); ++i) {
@@ -557,9 +552,8 @@ void Form::Edit(EditCommand command) {
     case EditCommand::ToggleInsert: insert_ = !insert_; break;
     case EditCommand::Up: return Move(Nearest(-1));
     case EditCommand::Down: return Move(Nearest(1));
-    case EditCommand::NextField: return Move(field.next_ >= 0 ? field.next_ : NextEditable(current_, 1));
-    case EditCommand::PreviousField:
-      return Move(field.previous_ >= 0 ? field.previous_ : NextEditable(current_, -1));
+    case EditCommand::NextField: return Move(NextEditable(current_, 1));
+    case EditCommand::PreviousField: return Move(NextEditable(current_, -1));
     case EditCommand::FirstField: return Move(NextEditable(-1, 1));
     case EditCommand::LastField: return Move(NextEditable(0, -1));
     case EditCommand::NextChoice: return Step(1);
@@ -595,19 +589,19 @@ int Form::Run() {
       }
       if (IsOwnerCommand(number)) {
         StoreCurrent();
-        return last_command_ = number;
+        return number;
       }
       continue;
     }
     if (IsOwnerCommand(number)) {
       StoreCurrent();
-      return last_command_ = number;
+      return number;
     }
     if (command == EditCommand::Accept) {
-      if (Leave()) return last_command_ = number;
+      if (Leave()) return number;
       continue;
     }
-    if (command == EditCommand::Quit) return last_command_ = number;
+    if (command == EditCommand::Quit) return number;
     if (current_ < 0) continue;
     if (command == EditCommand::None) {
       const char ch = CharOf(event.key);

@@ -54,20 +54,8 @@ class Field {
     cursor_at_end_ = true;
     return *this;
   }
-  // Moves on to the next field once the last place of this one has been typed.
-  Field& AdvanceWhenFull() {
-    advance_when_full_ = true;
-    return *this;
-  }
   // Shows only `columns` characters of a longer picture, and scrolls along as the cursor moves.
   Field& Shown(int columns);
-  // Where the next-field and previous-field keys go from here, rather than to the neighbours in order:
-  // the exchange field of an entry row can lead back to its call field.
-  Field& Navigation(int next, int previous) {
-    next_ = next;
-    previous_ = previous;
-    return *this;
-  }
   // For dates: the last one accepted.
   Field& Latest(DayNumber day) {
     latest_ = day;
@@ -118,11 +106,8 @@ class Field {
   bool right_justified_ = false;
   bool zero_padded_ = false;
   bool cursor_at_end_ = false;
-  bool advance_when_full_ = false;
   int shown_ = 0;
   size_t offset_ = 0;  // of the first character shown
-  int next_ = -1;
-  int previous_ = -1;
   int64_t min_ = 0;
   int64_t max_ = 0;
   DayNumber latest_ = kNoDate;
@@ -195,11 +180,8 @@ class Form {
 
   // Edits until a command; gives its number.
   int Run();
-  int LastCommand() const { return last_command_; }
   // Where the click was that ended the last Run.
   Point ClickedAt() const { return clicked_at_; }
-
-  bool InsertMode() const { return insert_; }
 
  private:
   struct Prompt {
@@ -242,7 +224,6 @@ class Form {
   bool dirty_ = false;  // typed into, and not stored
   std::string entered_text_;
   bool insert_ = true;
-  int last_command_ = 0;
   Point clicked_at_;
 };
 

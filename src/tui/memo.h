@@ -53,7 +53,6 @@ class MemoEditor {
   MemoFileResult SaveFile(Files& files, std::string_view name, bool backup);
 
   bool Modified() const { return modified_; }
-  void SetModified(bool modified) { modified_ = modified; }
   const MemoSettings& Settings() const { return settings_; }
 
   // A key, or a key followed by a second one (Ctrl-K and S), that ends Run with the owner's command. The

@@ -41,6 +41,7 @@ struct MenuColours {
   Attr help;
 };
 
+// The menu in the palette's colours: the hot letters in the field colour, the selected item highlighted.
 MenuColours DefaultMenuColours(const Palette& palette);
 
 // Runs the menu until an item is chosen, and gives its number; 0 when the operator leaves it with Esc or a

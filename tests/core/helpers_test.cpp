@@ -21,12 +21,9 @@ TEST(Helpers, CaretsAndControlCharacters) {
   EXPECT_EQ(CtrlToCaret("\r\nX\x1B"), "^M^JX^[");
 }
 
-TEST(Helpers, SmallTexts) {
+TEST(Helpers, RomanNumerals) {
   EXPECT_EQ(RomanNumeral(4), "IV");
   EXPECT_EQ(RomanNumeral(12), "XII");
-  EXPECT_TRUE(SameCall12("W1AW", "W1AW   "));
-  EXPECT_FALSE(SameCall12("W1AW", "W1AWX"));
-  EXPECT_EQ(WorkedNeededText(true), "WORKED");
 }
 
 }  // namespace

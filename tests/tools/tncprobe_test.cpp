@@ -2,10 +2,9 @@
 
 #include "host/host.h"
 #include "support/tncstation.h"
+#include "tools/programs.h"
 
 namespace zebu {
-int RunTncProbe(Host& host, const Arguments& arguments);
-
 namespace {
 
 class NoPrinter final : public Printer {

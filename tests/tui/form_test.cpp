@@ -79,14 +79,17 @@ TEST(Form, ACommandKeyTakesTheHalfTypedFieldWithIt) {
   EXPECT_EQ(f.form.CurrentField(), 0);
 }
 
-TEST(Form, AFullFieldCanMoveOnByItself) {
+TEST(Form, ARefusedNumberIsTypedAfreshAndTheNextFieldTakesItsOwn) {
   FormFixture f;
   int zone = 0;
   TimeOfDay time{};
-  f.form.AddNumber(1, 1, "99", zone, 0, 40).AdvanceWhenFull().ZeroPadded();
+  f.form.AddNumber(1, 1, "99", zone, 0, 40).ZeroPadded();
   f.form.AddTime(1, 4, "hhmm", time);
-  f.terminal.PressText("51");  // refused, and typed afresh
-  f.terminal.PressText("120930");
+  f.terminal.PressText("51");
+  f.terminal.Press(keys::Tab);  // refused, and typed afresh
+  f.terminal.PressText("12");
+  f.terminal.Press(keys::Tab);
+  f.terminal.PressText("0930");
   f.terminal.Press(keys::Tab);
   EXPECT_EQ(f.Run(), std::nullopt);
   EXPECT_EQ(f.terminal.Bells(), 1);
@@ -110,22 +113,6 @@ TEST(Form, ALongFieldScrollsWithinTheColumnsItShows) {
   EXPECT_EQ(f.Shown(1, 1, 10), "AAAADAAABC");
   EXPECT_EQ(f.terminal.Cursor(), f.window.ToScreen(1, 6));
   EXPECT_EQ(f.form.FieldAt(f.window.ToScreen(1, 11)), -1);
-}
-
-TEST(Form, AFieldCanSayWhereTheNextAndPreviousKeysLead) {
-  FormFixture f;
-  std::string band, time, call, serial;
-  f.form.AddText(1, 1, "XX", band);
-  f.form.AddText(1, 4, "XXXX", time);
-  f.form.AddText(1, 9, "XXXXXXXXXXXX", call);
-  f.form.AddText(1, 22, "XXXX", serial).Navigation(2, 2);
-  f.form.SetCurrentField(3);
-  f.terminal.PressText("12");
-  f.terminal.Press(keys::Enter);
-  f.terminal.PressText("K1");
-  EXPECT_EQ(f.Run(), std::nullopt);
-  EXPECT_EQ(f.form.CurrentField(), 2);
-  EXPECT_EQ(serial, "12");
 }
 
 TEST(Form, ARedrawLeavesTheFieldBeingTypedAlone) {

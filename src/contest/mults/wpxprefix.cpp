@@ -1,6 +1,5 @@
 #include "contest/mults/wpxprefix.h"
 
-#include <cctype>
 #include <vector>
 
 #include "host/text.h"
@@ -8,7 +7,6 @@
 namespace zebu {
 namespace {
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 bool HasDigit(std::string_view text) {
   for (char c : text)
     if (IsDigit(c)) return true;

@@ -9,10 +9,6 @@
 namespace zebu {
 namespace {
 
-bool AllDigits(std::string_view text) {
-  return !text.empty() && std::ranges::all_of(text, [](char ch) { return ch >= '0' && ch <= '9'; });
-}
-
 std::vector<std::string> LineWords(std::string_view line) {
   std::vector<std::string> words;
   std::string word;

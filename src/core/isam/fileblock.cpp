@@ -827,47 +827,40 @@ std::optional<IsamEntry> TFileBlock::Below(int key, const std::string& text, int
   return best;
 }
 
+std::optional<IsamEntry> TFileBlock::Settle(int key, const std::optional<IsamEntry>& found) {
+  if (error_ != 0) return std::nullopt;
+  if (!found) return Fail(isamerror::kKeyNotFound), std::nullopt;
+  positions_[key] = found;
+  return found;
+}
+
 std::optional<IsamEntry> TFileBlock::FindKey(int key, const std::string& text) {
   error_ = 0;
   if (!IsOpen() || key < 1 || key > KeyCount()) return Fail(isamerror::kKeyNotFound), std::nullopt;
   std::optional<IsamEntry> found = Above(key, text, INT32_MIN, true);
-  if (error_ != 0) return std::nullopt;
-  if (!found || found->text != text) return Fail(isamerror::kKeyNotFound), std::nullopt;
-  positions_[key] = found;
-  return found;
+  if (found && found->text != text) found.reset();
+  return Settle(key, found);
 }
 
 std::optional<IsamEntry> TFileBlock::NextKey(int key) {
   error_ = 0;
   if (!IsOpen() || key < 1 || key > KeyCount()) return Fail(isamerror::kKeyNotFound), std::nullopt;
   const auto position = positions_.find(key);
-  std::optional<IsamEntry> found = position == positions_.end() || !position->second
-                                       ? Above(key, "", INT32_MIN, true)
-                                       : Above(key, position->second->text, position->second->ref, false);
-  if (error_ != 0) return std::nullopt;
-  if (!found) return Fail(isamerror::kKeyNotFound), std::nullopt;
-  positions_[key] = found;
-  return found;
+  return Settle(key, position == positions_.end() || !position->second
+                         ? Above(key, "", INT32_MIN, true)
+                         : Above(key, position->second->text, position->second->ref, false));
 }
 
 std::optional<IsamEntry> TFileBlock::NextDiffKey(int key, const std::string& text) {
   error_ = 0;
   if (!IsOpen() || key < 1 || key > KeyCount()) return Fail(isamerror::kKeyNotFound), std::nullopt;
-  std::optional<IsamEntry> found = Above(key, text, INT32_MAX, false);
-  if (error_ != 0) return std::nullopt;
-  if (!found) return Fail(isamerror::kKeyNotFound), std::nullopt;
-  positions_[key] = found;
-  return found;
+  return Settle(key, Above(key, text, INT32_MAX, false));
 }
 
 std::optional<IsamEntry> TFileBlock::PrevDiffKey(int key, const std::string& text) {
   error_ = 0;
   if (!IsOpen() || key < 1 || key > KeyCount()) return Fail(isamerror::kKeyNotFound), std::nullopt;
-  std::optional<IsamEntry> found = Below(key, text, INT32_MIN);
-  if (error_ != 0) return std::nullopt;
-  if (!found) return Fail(isamerror::kKeyNotFound), std::nullopt;
-  positions_[key] = found;
-  return found;
+  return Settle(key, Below(key, text, INT32_MIN));
 }
 
 // --- Rebuild ---

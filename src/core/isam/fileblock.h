@@ -39,7 +39,6 @@ constexpr int kBadJournal = 10180;
 constexpr int kKeyNotFound = 10210;   // a search found nothing
 constexpr int kNoSuchEntry = 10220;   // an entry to delete is not there
 constexpr int kDuplicateKey = 10230;  // the key admits no duplicate
-constexpr int kSaveFileInWay = 10465;
 }  // namespace isamerror
 
 // 1 not found and the like, 2 lock conflicts, 3 and 4 the rest (3: the fileblock can't be opened at all).
@@ -98,7 +97,6 @@ class TFileBlock {
   std::optional<IsamEntry> PrevDiffKey(int key, const std::string& text);
 
   int32_t UsedRecords() const { return highest_ - free_count_; }
-  int32_t HighestSlot() const { return highest_; }
   int KeyCount() const { return static_cast<int>(keys_.size()); }
   // As the index has them.
   const std::vector<IsamKey>& Keys() const { return keys_; }
@@ -154,6 +152,8 @@ class TFileBlock {
   // The smallest entry above (or from) the pair, or the largest below it.
   std::optional<IsamEntry> Above(int key, const std::string& text, int32_t ref, bool or_equal);
   std::optional<IsamEntry> Below(int key, const std::string& text, int32_t ref);
+  // A search's end: what it found becomes the key's position, and finding nothing is kKeyNotFound.
+  std::optional<IsamEntry> Settle(int key, const std::optional<IsamEntry>& found);
   std::optional<Item> Insert(int key, int32_t number, const Item& item, int depth);
   bool Remove(int key, int32_t number, const std::string& text, int32_t ref, int depth);
   bool TakeLargest(int key, int32_t number, Item& largest, int depth);
@@ -174,7 +174,6 @@ class TFileBlock {
   std::vector<KeyHead> key_heads_;
   std::map<int, std::optional<IsamEntry>> positions_;
   int error_ = 0;
-  bool damaged_ = false;
 
   // The change under way.
   int change_depth_ = 0;

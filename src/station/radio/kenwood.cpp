@@ -1,6 +1,5 @@
 #include "station/radio/kenwood.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "host/text.h"
@@ -13,8 +12,7 @@ std::optional<Hertz> TKenwoodRadio::GetFrequency() {
   const std::string reply = ReadUntil(';', 39, Ticks(18));
   // "IF", eleven digits of Hz, ..., the VFO at 31, ";": 38 characters.
   const std::string digits = reply.size() == 38 ? reply.substr(2, 11) : std::string();
-  if (!reply.starts_with("IF") || reply.back() != ';' || digits.empty() ||
-      !std::ranges::all_of(digits, IsDigit)) {
+  if (!reply.starts_with("IF") || reply.back() != ';' || !AllDigits(digits)) {
     FlushPort();
     return std::nullopt;
   }

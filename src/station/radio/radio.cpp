@@ -23,7 +23,7 @@ bool InContestBand(int64_t hz) {
 }
 
 std::optional<int64_t> Digits(std::string_view text) {
-  if (text.empty() || !std::ranges::all_of(text, IsDigit)) return std::nullopt;
+  if (!AllDigits(text)) return std::nullopt;
   return ParseDecimal(text);
 }
 

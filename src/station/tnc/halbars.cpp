@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "host/text.h"
+
 namespace zebu {
 namespace {
 
@@ -12,27 +14,12 @@ constexpr char kLeftHalf = '\xDD';
 constexpr char kRightHalf = '\xDE';
 constexpr char kUpperHalf = '\xDF';
 
-std::string PadRight(std::string text, size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
-  return text;
-}
-
-std::string PadLeft(std::string text, size_t width) {
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
-
 // A level as a row of blocks, two levels to the cell: `cells` full blocks and a half block for an odd one.
 std::string LevelBar(int level, int most) {
   level = std::clamp(level, 0, most);
   std::string bar(static_cast<size_t>(level / 2), kFull);
   if (level % 2 == 1) bar += kLeftHalf;
   return bar;
-}
-
-std::string Cut(std::string text) {
-  if (text.size() > kBarWidth) text.resize(kBarWidth);
-  return text;
 }
 
 }  // namespace
@@ -89,8 +76,8 @@ std::optional<HalBars> BuildHalBars(int display, const HalLevels& levels, int& o
       break;
     default: return std::nullopt;
   }
-  bars.bar1 = Cut(bars.bar1);
-  bars.bar2 = Cut(bars.bar2);
+  bars.bar1 = Cut(bars.bar1, kBarWidth);
+  bars.bar2 = Cut(bars.bar2, kBarWidth);
   return bars;
 }
 

@@ -1,7 +1,6 @@
 #include "station/tnc/pci3000.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <fmt/core.h>
 
@@ -129,7 +128,7 @@ void TPci3000::Command(uint8_t byte) {
 void TPci3000::SendKey(char ch) {
   const auto char_delay = std::chrono::milliseconds(char_delay_ms_);
   Pause(char_delay);
-  ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  ch = Upper(ch);
   if (ch == '\r') {
     Command(13);
     env_.notices.PutChar('\r');

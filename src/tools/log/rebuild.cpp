@@ -36,12 +36,12 @@ void OpenLockedDataFile(Runtime& runtime, TRecFile& data, const std::string& nam
   }
 }
 
-int RebuildIndex(Runtime& runtime, TRecFile& data, const std::string& index_name, const RebuildSteps& steps) {
+void RebuildIndex(Runtime& runtime, TRecFile& data, const std::string& index_name,
+                  const RebuildSteps& steps) {
   Terminal& terminal = runtime.host.terminal;
   const bool progress = terminal.IsInteractive();
   TKeyIndex index;
   index.Create(runtime.files, index_name, TLogFile::kKeyLength, false);
-  int indexed = 0;
   for (int32_t number = 1; number < data.RecordCount(); ++number) {
     if (progress && number % 100 == 0) terminal.Print(fmt::format("{}...", number));
     std::string bytes = data.ReadRecord(number);
@@ -60,12 +60,10 @@ int RebuildIndex(Runtime& runtime, TRecFile& data, const std::string& index_name
     const auto date = static_cast<DayNumber>(in.Get<uint16_t>());
     TimeOfDay time(in.Get<int32_t>());
     while (!index.InsertKey(number, KeyOf(date, time))) time += steps.key_step;
-    ++indexed;
   }
   if (progress) terminal.Print("\n");
   index.Close();
   data.Close();
-  return indexed;
 }
 
 }  // namespace zebu

@@ -27,8 +27,8 @@ struct RebuildSteps {
 };
 
 // Makes the index anew with a key for every live record, however many share a time: the record keeps its
-// time, and only its key moves on. A live record whose call is DELETE is freed instead. Gives the number of
-// records indexed. Progress goes to the terminal when it is interactive.
-int RebuildIndex(Runtime& runtime, TRecFile& data, const std::string& index_name, const RebuildSteps& steps);
+// time, and only its key moves on. A live record whose call is DELETE is freed instead. Progress goes to the
+// terminal when it is interactive.
+void RebuildIndex(Runtime& runtime, TRecFile& data, const std::string& index_name, const RebuildSteps& steps);
 
 }  // namespace zebu

@@ -10,6 +10,7 @@
 #include "host/host.h"
 #include "host/text.h"
 #include "station/comports.h"
+#include "tools/programs.h"
 #include "tui/ui.h"
 
 namespace zebu {
