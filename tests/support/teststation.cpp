@@ -1,29 +1,16 @@
 #include "support/teststation.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "contest/base/factory.h"
 #include "support/buildpaths.h"
 
 namespace zebu {
-namespace {
-
-std::string ReadShipped(const std::string& name) {
-  std::ifstream file(ShareFolder() + "/" + name, std::ios::binary);
-  if (!file) throw std::runtime_error("the build has not made " + name);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-}  // namespace
 
 TestStation::TestStation(zebu::Contest contest, std::string_view own_call, std::string_view own_qth)
     : number_(contest) {
   for (const char* name : {"ARRL.CTY", "ARRL.PFX", "CQWW.CTY", "CQWW.PFX"})
-    disk_.SetFile(std::string("/shipped/") + name, ReadShipped(name));
+    disk_.SetFile(std::string("/shipped/") + name, ShippedFile(name));
   settings_.SetStrings("PROFILE", {{"Call", std::string(own_call)},
                                    {"Qth", std::string(own_qth)},
                                    {"Advice", "False"},

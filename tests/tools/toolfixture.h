@@ -2,9 +2,6 @@
 // the way the logger makes them.
 #pragma once
 
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
 #include "contest/base/factory.h"
@@ -23,12 +20,8 @@ struct ToolFixture : ::testing::Test, ToolHost {
   void TestBody() override {}
 
   ToolFixture() {
-    for (const char* name : {"ARRL.CTY", "ARRL.PFX"}) {
-      std::ifstream file(ShareFolder() + "/" + name, std::ios::binary);
-      std::ostringstream bytes;
-      bytes << file.rdbuf();
-      disk.SetFile(std::string("/shipped/") + name, bytes.str());
-    }
+    for (const char* name : {"ARRL.CTY", "ARRL.PFX"})
+      disk.SetFile(std::string("/shipped/") + name, ShippedFile(name));
     disk.SetFile("ZEBU.INI", "[PROFILE]\r\nCall=W9XYZ\r\nQth=IL\r\nAdvice=False\r\n");
     terminal.SetInteractive(false);
   }
