@@ -27,6 +27,12 @@ class FakeFileSystem : public FileSystem {
     const void* lock_owner = nullptr;
   };
 
+  FakeFileSystem() = default;
+  // Starts with these files, each as SetFile leaves it.
+  explicit FakeFileSystem(const std::map<std::string, std::string>& files) {
+    for (const auto& [path, bytes] : files) SetFile(path, bytes);
+  }
+
   // Files, as the program would see them now.
   // Synced and named durably at once, in a folder that is there from then on.
   void SetFile(const std::string& path, std::string bytes);

@@ -10,21 +10,21 @@ namespace zebu {
 TestStation::TestStation(zebu::Contest contest, std::string_view own_call, std::string_view own_qth)
     : number_(contest) {
   for (const char* name : {"ARRL.CTY", "ARRL.PFX", "CQWW.CTY", "CQWW.PFX"})
-    disk_.SetFile(std::string("/shipped/") + name, ShippedFile(name));
-  settings_.SetStrings("PROFILE", {{"Call", std::string(own_call)},
-                                   {"Qth", std::string(own_qth)},
-                                   {"Advice", "False"},
-                                   {"MaxQsos", "10000"}});
+    bench_.disk.SetFile(std::string("/shipped/") + name, ShippedFile(name));
+  bench_.settings.SetStrings("PROFILE", {{"Call", std::string(own_call)},
+                                         {"Qth", std::string(own_qth)},
+                                         {"Advice", "False"},
+                                         {"MaxQsos", "10000"}});
   Start();
 }
 
 void TestStation::Start() {
-  contest_ = ContestFactory({.settings = settings_,
-                             .files = files_,
-                             .clock = clock_,
-                             .trace = trace_,
-                             .notices = notices_,
-                             .ui = ui_,
+  contest_ = ContestFactory({.settings = bench_.settings,
+                             .files = bench_.files,
+                             .clock = bench_.clock,
+                             .trace = bench_.trace,
+                             .notices = bench_.notices,
+                             .ui = bench_.ui,
                              .events = events_,
                              .serials = serials_,
                              .log_base_name = "TEST"},
@@ -54,7 +54,7 @@ TQsoRecord RecordOf(const Exchange& exchange, TQsoRecord qso) {
 }  // namespace
 
 StoredQso TestStation::Log(const Exchange& exchange) {
-  timer_.Advance(std::chrono::minutes(1));
+  bench_.timer.Advance(std::chrono::minutes(1));
   TQsoRecord qso = RecordOf(exchange, {});
   qso.RecdRs = 59;
   if (!contest_->LogQso(qso)) throw std::logic_error("the contest refused " + exchange.call);

@@ -5,31 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "core/clock.h"
-#include "core/settingsfile.h"
-#include "core/trace.h"
 #include "station/comports.h"
 #include "station/tnc/tnc.h"
-#include "support/fakefilesystem.h"
-#include "support/faketerminal.h"
-#include "support/faketimer.h"
 #include "support/fakeunitport.h"
 #include "support/nodevices.h"
-#include "support/recordingnotices.h"
+#include "support/testbench.h"
 
 namespace zebu {
 
-struct TncStation {
-  FakeFileSystem disk;
-  Files files{disk};
-  TSettingsFile settings{files, "ZEBU.INI"};
-  FakeTerminal terminal;
-  // Keys are looked for at every tick of a wait, not as news: a key that nobody takes would end no wait.
-  FakeTimer timer;
-  Ui ui{terminal, timer};
-  TUtcClock clock{timer, settings};
-  Trace trace{files, clock, settings};
-  RecordingNotices notices{BoxAnswer::Esc, RecordingNotices::Failures::Kept};
+struct TncStation : TestBench {
+  TncStation() : TestBench({}, RecordingNotices(BoxAnswer::Esc, RecordingNotices::Failures::Kept)) {}
+
   UnitPorts serial_ports;
   ComPorts com_ports{serial_ports, settings};
   NoIoPorts io_ports;
