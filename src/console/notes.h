@@ -5,7 +5,7 @@
 
 #include "console/msgwin.h"
 #include "core/clock.h"
-#include "core/log/qsorecord.h"
+#include "core/band.h"
 #include "core/trace.h"
 #include "host/files.h"
 

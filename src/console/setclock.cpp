@@ -2,6 +2,7 @@
 
 #include "tui/form.h"
 #include "tui/hints.h"
+#include "tui/keyhook.h"
 
 namespace zebu {
 namespace {

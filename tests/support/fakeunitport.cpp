@@ -1,5 +1,7 @@
 #include "support/fakeunitport.h"
 
+#include "host/ioerror.h"
+
 namespace zebu {
 
 // What the program holds: closing it leaves the port readable for the test.

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <utility>
 
-#include "host/ioerror.h"
 #include "host/serial.h"
 
 namespace zebu {
