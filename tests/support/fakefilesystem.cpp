@@ -84,12 +84,6 @@ std::optional<std::string> FakeFileSystem::FileBytes(const std::string& path) co
   return found->second->data;
 }
 
-std::vector<std::string> FakeFileSystem::FileNames() const {
-  std::vector<std::string> names;
-  for (const auto& [name, node] : names_) names.push_back(name);
-  return names;
-}
-
 void FakeFileSystem::HoldLock(const std::string& path, const std::string& holder) {
   const auto found = names_.find(Normal(path));
   if (found != names_.end()) found->second->lock_holder = holder, found->second->lock_owner = this;

@@ -39,7 +39,6 @@ class FakeFileSystem : public FileSystem {
   std::optional<std::string> FileBytes(const std::string& path) const;
   std::string Bytes(const std::string& path) const { return FileBytes(path).value_or(""); }  // none if absent
   bool Exists(const std::string& path) const { return names_.contains(Normal(path)); }
-  std::vector<std::string> FileNames() const;
 
   // Another program holds the lock on this file, under that name.
   void HoldLock(const std::string& path, const std::string& holder);

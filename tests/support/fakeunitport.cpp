@@ -36,13 +36,6 @@ UnitPort* UnitPorts::Last(const std::string& device) const {
   return first == last ? nullptr : std::prev(last)->second.get();
 }
 
-std::string UnitPorts::AllWritten(const std::string& device) const {
-  std::string all;
-  auto [first, last] = opened_.equal_range(device);
-  for (auto it = first; it != last; ++it) all += it->second->Written();
-  return all;
-}
-
 int UnitPorts::Openings(const std::string& device) const { return static_cast<int>(opened_.count(device)); }
 
 std::unique_ptr<SerialPort> UnitPorts::Open(const std::string& device, const LineSettings& line,

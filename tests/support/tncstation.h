@@ -53,7 +53,6 @@ class AeaUnit final : public SimulatedUnit {
  public:
   explicit AeaUnit(LineSettings line) : line_(line), next_(line) {}
   const LineSettings& Line() const { return line_; }
-  bool HostMode() const { return host_mode_; }
   void Hear(UnitPort& port, std::string_view bytes, const LineSettings& line) override;
 
  private:
