@@ -82,7 +82,7 @@ TEST(HalCard, SearchesForACardElsewhereAndKeepsItsAddress) {
   ASSERT_EQ(tnc->Kind(), TncKind::Pci4000);
   EXPECT_EQ(station.Setting("BaseAddress"), "$0300");
   EXPECT_NE(station.notices.received.find("\rPCI-4000 installation found at address: $0300"
-                                      "\rPCI-4000 base address saved in ZEBU.INI"),
+                                          "\rPCI-4000 base address saved in ZEBU.INI"),
             std::string::npos);
   EXPECT_NE(station.notices.received.find("\rPCCFSK.S28 Version  1.2a"), std::string::npos);
 }
@@ -103,7 +103,7 @@ TEST(HalCard, WithoutFirmwareNoneTakesItsPlace) {
   EXPECT_EQ(tnc->Kind(), TncKind::None);
   EXPECT_NE(
       station.notices.received.find("\rPCI-4000 Support files not found in the C:\\PCC directory"
-                                "\rEdit the ZEBU.INI file to identify the proper location of the files"),
+                                    "\rEdit the ZEBU.INI file to identify the proper location of the files"),
       std::string::npos);
 }
 

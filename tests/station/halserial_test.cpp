@@ -150,7 +150,7 @@ TEST(HalSerial, ASilentUnitGivesNoneAfterALimitedWait) {
   std::unique_ptr<TTnc> tnc = station.Start();
   EXPECT_EQ(tnc->Kind(), TncKind::None);
   EXPECT_NE(station.notices.received.find("\rDifficulty establishing communication with DXP38"
-                                      "\rPower Off & On, then press <enter> to try again"),
+                                          "\rPower Off & On, then press <enter> to try again"),
             std::string::npos);
   EXPECT_NE(station.notices.received.find("\rUnable to initialize DXP38."), std::string::npos);
   EXPECT_LT(station.timer.Now() - start, 3min);
@@ -176,7 +176,7 @@ TEST(HalSerial, ReloadsTheFirmwareWhenTheUnitReportsABadChecksum) {
   EXPECT_EQ(station.unit.Downloads().at(0x8000), lod);
   EXPECT_EQ(station.unit.Downloads().at(0x8001), s28);
   EXPECT_NE(station.notices.received.find("\rDXP38 Checksum failed, reloading firmware..."
-                                      "\rC:\\FW\\DXP38.LOD loaded.\rC:\\FW\\DXP38.S28 loaded."),
+                                          "\rC:\\FW\\DXP38.LOD loaded.\rC:\\FW\\DXP38.S28 loaded."),
             std::string::npos);
 }
 
@@ -186,7 +186,7 @@ TEST(HalSerial, MissingFirmwareIsReportedAndTheStartGoesOn) {
   EXPECT_EQ(tnc->Kind(), TncKind::Dsp4100);
   EXPECT_NE(
       station.notices.received.find("\rDSP-4100 Support files not found in the C:\\DSP41\\FIRMWARE directory"
-                                "\rEdit the ZEBU.INI file to identify the proper location of the files"),
+                                    "\rEdit the ZEBU.INI file to identify the proper location of the files"),
       std::string::npos);
 }
 

@@ -67,7 +67,7 @@ TEST(Ritty, WithoutTheModemNoneTakesItsPlaceAndTheReasonIsShown) {
   std::unique_ptr<TTnc> tnc = station.Start();
   EXPECT_EQ(tnc->Kind(), TncKind::None);
   EXPECT_NE(station.notices.received.find("\rCouldn't initialize the RITTY modem!"
-                                      "\rDid you load it as a TSR? (eg RITTY I)"),
+                                          "\rDid you load it as a TSR? (eg RITTY I)"),
             std::string::npos);
   EXPECT_NE(station.notices.received.find(kModemDevice), std::string::npos);
 }

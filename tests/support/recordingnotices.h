@@ -20,7 +20,8 @@ class RecordingNotices : public Notices {
 
   std::string received;               // the running text
   std::vector<std::string> messages;  // the message line, and the failures kept
-  std::vector<std::string> boxes;     // each box as "title|line1|line2|line3", without the empty lines at its end
+  std::vector<std::string>
+      boxes;  // each box as "title|line1|line2|line3", without the empty lines at its end
 
   std::string LastMessage() const { return messages.empty() ? std::string() : messages.back(); }
 
