@@ -32,6 +32,19 @@ void Dump(const TmuxSession& session) {
   for (const std::string& row : session.Screen()) std::cerr << row << "\n";
 }
 
+// Logs K1ZZ in MA and leaves the logger, which must still take both.
+void LogAContactAndLeave(TmuxSession& zebu) {
+  zebu.Type("K1ZZ");
+  zebu.Send({"Tab"});
+  zebu.Type("MA");
+  zebu.Send({"End"});
+  EXPECT_TRUE(zebu.WaitFor("K1ZZ         MA", kLimit)) << (Dump(zebu), "");
+  zebu.Send({"M-q"});
+  ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?", kLimit)) << (Dump(zebu), "");
+  zebu.Send({"y"});
+  EXPECT_EQ(zebu.WaitForExit(10s), 0);
+}
+
 struct ModemCase {
   const char* type;
   std::unique_ptr<UnitBehaviour> (*behaviour)();
@@ -130,15 +143,7 @@ TEST(ModemStory, RandomBytesIntoEveryKindsReceiverLeaveALoggerThatLogs) {
     }
     std::this_thread::sleep_for(500ms);
     zebu.Send({"M-w"});  // wipe the entry, whatever the noise left in it
-    zebu.Type("K1ZZ");
-    zebu.Send({"Tab"});
-    zebu.Type("MA");
-    zebu.Send({"End"});
-    EXPECT_TRUE(zebu.WaitFor("K1ZZ         MA", kLimit)) << (Dump(zebu), "");
-    zebu.Send({"M-q"});
-    ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?", kLimit)) << (Dump(zebu), "");
-    zebu.Send({"y"});
-    EXPECT_EQ(zebu.WaitForExit(10s), 0);
+    LogAContactAndLeave(zebu);
   }
 }
 
@@ -152,15 +157,7 @@ TEST(ModemStory, ASilentUnitLeavesALoggerThatLogs) {
     // Esc leaves a long wait at once; it is pressed a few times, as an operator would.
     for (int i = 0; i < 5 && !zebu.WaitFor("Ready", 1s); ++i) zebu.Send({"Escape"});
     ASSERT_TRUE(zebu.WaitFor("Ready", 60s)) << (Dump(zebu), "");
-    zebu.Type("K1ZZ");
-    zebu.Send({"Tab"});
-    zebu.Type("MA");
-    zebu.Send({"End"});
-    EXPECT_TRUE(zebu.WaitFor("K1ZZ         MA", kLimit)) << (Dump(zebu), "");
-    zebu.Send({"M-q"});
-    ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?", kLimit)) << (Dump(zebu), "");
-    zebu.Send({"y"});
-    EXPECT_EQ(zebu.WaitForExit(10s), 0);
+    LogAContactAndLeave(zebu);
   }
 }
 
