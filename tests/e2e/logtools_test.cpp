@@ -103,24 +103,13 @@ TEST(LogTools, ALogGoesThroughEveryProgramAndOpensWithTheRightContactsAndScore) 
   // The same contacts deleted in the logger give the score that the log must open with.
   for (int i = 0; i < 3; ++i) station.Delete(station.Contact("W1AW"));
   Reopened reopened(folder);
-  Runtime runtime(reopened.host);
-  RecordingEvents events;
-  TSerialNumbers serials;
-  std::unique_ptr<TContest> contest = ContestFactory({.settings = runtime.settings,
-                                                      .files = runtime.files,
-                                                      .clock = runtime.clock,
-                                                      .trace = runtime.trace,
-                                                      .notices = runtime.notices,
-                                                      .ui = runtime.ui,
-                                                      .events = events,
-                                                      .serials = serials,
-                                                      .log_base_name = "TEST"},
-                                                     Contest::ArrlRoundup);
-  EXPECT_EQ(contest->LoadData(), 4);
-  EXPECT_EQ(contest->Score(), station.Score());
+  const RoundupOn roundup(reopened.host, "TEST");
+  TContest& contest = *roundup.contest;
+  EXPECT_EQ(contest.LoadData(), 4);
+  EXPECT_EQ(contest.Score(), station.Score());
   std::vector<TQsoRecord> expected, found;
   for (const StoredQso& stored : station.Rules().Contacts()) expected.push_back(stored.qso);
-  for (const StoredQso& stored : contest->Contacts()) found.push_back(stored.qso);
+  for (const StoredQso& stored : contest.Contacts()) found.push_back(stored.qso);
   EXPECT_EQ(found, expected);
 }
 

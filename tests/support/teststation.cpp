@@ -39,8 +39,6 @@ void TestStation::Restart() {
   Start();
 }
 
-namespace {
-
 TQsoRecord RecordOf(const Exchange& exchange, TQsoRecord qso) {
   qso.Call = exchange.call;
   qso.RecdQth = exchange.qth;
@@ -50,8 +48,6 @@ TQsoRecord RecordOf(const Exchange& exchange, TQsoRecord qso) {
   qso.Comments = exchange.comments;
   return qso;
 }
-
-}  // namespace
 
 StoredQso TestStation::Log(const Exchange& exchange) {
   bench_.timer.Advance(std::chrono::minutes(1));

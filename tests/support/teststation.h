@@ -34,6 +34,9 @@ struct Exchange {
   std::string comments;
 };
 
+// The contact of an exchange, over what `qso` already holds.
+TQsoRecord RecordOf(const Exchange& exchange, TQsoRecord qso = {});
+
 class TestStation {
  public:
   // Starts the contest on an empty log. The exchange advisor is off, so no box waits for a key.

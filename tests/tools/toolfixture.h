@@ -15,6 +15,27 @@
 
 namespace zebu {
 
+// The Roundup on a log of a host's station folder, opened as the logger opens it.
+struct RoundupOn {
+  RoundupOn(Host& host, const std::string& base)
+      : runtime(host),
+        contest(ContestFactory({.settings = runtime.settings,
+                                .files = runtime.files,
+                                .clock = runtime.clock,
+                                .trace = runtime.trace,
+                                .notices = runtime.notices,
+                                .ui = runtime.ui,
+                                .events = events,
+                                .serials = serials,
+                                .log_base_name = base},
+                               Contest::ArrlRoundup)) {}
+
+  Runtime runtime;
+  RecordingEvents events;
+  TSerialNumbers serials;
+  std::unique_ptr<TContest> contest;
+};
+
 struct ToolFixture : ::testing::Test, ToolHost {
   // So that a test can have a station of its own too.
   void TestBody() override {}
@@ -28,29 +49,12 @@ struct ToolFixture : ::testing::Test, ToolHost {
 
   // Logs contacts through the Roundup as the logger does, a minute apart, and closes the log.
   void MakeRoundupLog(const std::string& base, const std::vector<Exchange>& exchanges) {
-    Runtime runtime(host);
-    RecordingEvents events;
-    TSerialNumbers serials;
-    std::unique_ptr<TContest> contest = ContestFactory({.settings = runtime.settings,
-                                                        .files = runtime.files,
-                                                        .clock = runtime.clock,
-                                                        .trace = runtime.trace,
-                                                        .notices = runtime.notices,
-                                                        .ui = runtime.ui,
-                                                        .events = events,
-                                                        .serials = serials,
-                                                        .log_base_name = base},
-                                                       Contest::ArrlRoundup);
-    contest->LoadData();
+    const RoundupOn roundup(host, base);
+    roundup.contest->LoadData();
     for (const Exchange& exchange : exchanges) {
       timer.Advance(std::chrono::minutes(1));
-      TQsoRecord qso;
-      qso.Call = exchange.call;
-      qso.RecdQth = exchange.qth;
-      qso.Band = exchange.band;
-      qso.RecdSerial = exchange.serial;
-      qso.Comments = exchange.comments;
-      contest->LogQso(qso);
+      TQsoRecord qso = RecordOf(exchange);
+      roundup.contest->LogQso(qso);
     }
   }
 
