@@ -107,10 +107,18 @@ Logger::Logger(Runtime& runtime, const Arguments& arguments)
       notices_(runtime.ui, runtime.trace, RxWin, MsgWin),
       com_ports_(runtime.host.serial_ports, Settings) {
   StartUp();
+  // From here on a setting that cannot be saved is told, and the contest goes on. It is set last, so that
+  // no failed start leaves it behind.
+  Settings.OnWriteFailure([this](const IoError& error) { notices_.IoFailed(error); });
 }
 
 Logger::~Logger() {
-  if (RecentQsos) RecentQsos->EditCheck();
+  // After a disk error the log may have been given up; nothing may throw on the way out.
+  try {
+    if (RecentQsos) RecentQsos->EditCheck();
+  } catch (const std::exception& error) {
+    runtime_.trace.TraceLine(fmt::format("Closing: the row being edited was not stored: {}", error.what()));
+  }
   backups_.reset();
   RecentQsos.reset();
   TncDevice.reset();
@@ -118,7 +126,12 @@ Logger::~Logger() {
   StationNet.reset();
   RadioDevice.reset();
   CurrentContest.reset();
-  ScreenAttrs.Save();
+  Settings.OnWriteFailure(nullptr);
+  try {
+    ScreenAttrs.Save();
+  } catch (const IoError& error) {
+    runtime_.trace.TraceLine(fmt::format("Closing: the colours were not saved: {}", error.what()));
+  }
   runtime_.trace.TraceLine("---------- Session Ends ----------");
 }
 
@@ -309,7 +322,11 @@ void Logger::Run() {
   }
 }
 
-Instant Logger::NextDeadline() const { return std::min({clock_due_, band_due_, TncDevice->NextPoll()}); }
+// The band is not polled while the transmitter is keyed, so its time does not wake the wait then.
+Instant Logger::NextDeadline() const {
+  const Instant band_due = TncDevice->Transmitting() ? kNever : band_due_;
+  return std::min({clock_due_, band_due, TncDevice->NextPoll()});
+}
 
 KeyEvent Logger::IdlePoll() {
   for (;;) {

@@ -14,6 +14,12 @@ std::string HeaderOf(std::string_view section) {
   return section.starts_with('[') ? Upper(section) : "[" + Upper(section) + "]";
 }
 
+// A line break between the two, which no line holds, so that the header "[A]B" and the key "C" are not the
+// header "[A]" and the key "BC".
+std::string LineKey(std::string_view header, std::string_view key) {
+  return std::string(header) + '\n' + Upper(key);
+}
+
 template <class Number>
 constexpr int64_t kLeast = std::numeric_limits<Number>::min();
 template <class Number>
@@ -53,13 +59,13 @@ void TSettingsFile::IndexLines() {
     section_ends_[header] = i;
     const size_t equals = line.find('=');
     if (equals != std::string::npos && !line.starts_with(';') && !line.starts_with('[')) {
-      key_lines_.try_emplace(header + Upper(Trim(line.substr(0, equals))), i);
+      key_lines_.try_emplace(LineKey(header, Trim(line.substr(0, equals))), i);
     }
   }
 }
 
 std::string TSettingsFile::GetRaw(std::string_view key, std::string_view section) const {
-  const auto found = key_lines_.find(HeaderOf(section) + Upper(key));
+  const auto found = key_lines_.find(LineKey(HeaderOf(section), key));
   if (found == key_lines_.end()) return {};
   const std::string_view line = lines_[found->second];
   return Trim(line.substr(line.find('=') + 1));
@@ -121,7 +127,7 @@ bool TSettingsFile::SetStrings(std::string_view section, const std::vector<Entry
 
 void TSettingsFile::Change(std::string_view key, std::string_view section, std::string_view value) {
   const std::string header = HeaderOf(section);
-  if (const auto found = key_lines_.find(header + Upper(key)); found != key_lines_.end()) {
+  if (const auto found = key_lines_.find(LineKey(header, key)); found != key_lines_.end()) {
     std::string& line = lines_[found->second];
     if (GetRaw(key, section) != Trim(value)) line = line.substr(0, line.find('=') + 1).append(value);
     return;

@@ -58,7 +58,7 @@ class TSettingsFile {
   std::string name_;
   Access access_;
   std::vector<std::string> lines_;
-  std::unordered_map<std::string, size_t> key_lines_;     // by "[SECTION]KEY"
+  std::unordered_map<std::string, size_t> key_lines_;     // by "[SECTION]" and "KEY"
   std::unordered_map<std::string, size_t> section_ends_;  // the last line, by "[SECTION]"
   bool modified_ = false;
   std::optional<IoError> read_failure_;

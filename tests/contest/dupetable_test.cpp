@@ -37,6 +37,14 @@ TEST(DupeTable, ShortCallsShareRowZeroAndProbeUpwards) {
   EXPECT_EQ(table.Find("K1B"), std::nullopt);
 }
 
+TEST(DupeTable, AContactWithoutACallMakesNoLaterShortCallADupe) {
+  TDupeTable table(1500);
+  EXPECT_FALSE(table.AddQso(Qso("   ", Band::M10), "OH", 1));
+  EXPECT_FALSE(table.AddQso(Qso("W4B", Band::M10), "OH", 1));
+  EXPECT_EQ(table.Find("W4B"), 0);
+  EXPECT_FALSE(table.WorkedOnBand("", Band::M10));
+}
+
 TEST(DupeTable, ASecondBandIsNoDupeAndATakesTheLatestExchange) {
   TDupeTable table(1500);
   EXPECT_FALSE(table.AddQso(Qso("W1AW", Band::M20, 100), "CT", 1));

@@ -28,6 +28,7 @@ class FakeFile : public File {
     if (!writable_) throw IoError(IoStatus::AccessDenied, path_, "Bad file descriptor");
     std::string& data = node_->data;
     const auto start = static_cast<size_t>(offset);
+    system_.BeginGrowth(path_, data.size(), std::max(data.size(), start + bytes.size()));
     if (data.size() < start + bytes.size()) data.resize(start + bytes.size());
     data.replace(start, bytes.size(), bytes);
   }
@@ -35,6 +36,7 @@ class FakeFile : public File {
   void Resize(int64_t size) override {
     system_.Begin(FsOp::Write, path_);
     if (!writable_) throw IoError(IoStatus::AccessDenied, path_, "Bad file descriptor");
+    system_.BeginGrowth(path_, node_->data.size(), static_cast<size_t>(size));
     node_->data.resize(static_cast<size_t>(size));
   }
 
@@ -84,6 +86,37 @@ std::optional<std::string> FakeFileSystem::FileBytes(const std::string& path) co
   return found->second->data;
 }
 
+size_t FakeFileSystem::StoredBytes() const {
+  std::set<const Node*> counted;
+  size_t bytes = 0;
+  for (const auto* names : {&names_, &durable_names_}) {
+    for (const auto& [name, node] : *names) {
+      if (counted.insert(node.get()).second) bytes += node->data.capacity() + node->synced.capacity();
+    }
+  }
+  return bytes;
+}
+
+int64_t FakeFileSystem::UsedSpace() const {
+  int64_t used = 0;
+  for (const auto& [name, node] : names_) used += static_cast<int64_t>(node->data.size());
+  return used;
+}
+
+void FakeFileSystem::LimitSpace(int64_t bytes) { space_limit_ = UsedSpace() + bytes; }
+
+void FakeFileSystem::BeginChange(const std::string& path) const {
+  if (read_only_) throw IoError(IoStatus::AccessDenied, path, "Read-only file system");
+}
+
+void FakeFileSystem::BeginGrowth(const std::string& path, size_t old_size, size_t new_size) {
+  BeginChange(path);
+  if (space_limit_ && new_size > old_size &&
+      UsedSpace() + static_cast<int64_t>(new_size - old_size) > *space_limit_) {
+    throw IoError(IoStatus::WriteError, path, "No space left on device");
+  }
+}
+
 void FakeFileSystem::HoldLock(const std::string& path, const std::string& holder) {
   const auto found = names_.find(Normal(path));
   if (found != names_.end()) found->second->lock_holder = holder, found->second->lock_owner = this;
@@ -125,6 +158,7 @@ void FakeFileSystem::Begin(FsOp op, const std::string& path) {
 
 std::unique_ptr<File> FakeFileSystem::Open(const std::string& path, OpenMode mode) {
   Begin(FsOp::Open, path);
+  if (mode != OpenMode::Read) BeginChange(path);
   const std::string name = Normal(path);
   if (folders_.contains(name)) throw IoError(IoStatus::AccessDenied, path, "Is a directory");
   auto found = names_.find(name);
@@ -166,12 +200,14 @@ std::vector<std::string> FakeFileSystem::List(const std::string& folder) {
 
 void FakeFileSystem::Remove(const std::string& path) {
   Begin(FsOp::Remove, path);
+  BeginChange(path);
   if (names_.erase(Normal(path)) == 0)
     throw IoError(IoStatus::FileNotFound, path, "No such file or directory");
 }
 
 void FakeFileSystem::Rename(const std::string& from, const std::string& to) {
   Begin(FsOp::Rename, from);
+  BeginChange(from);
   const auto found = names_.find(Normal(from));
   if (found == names_.end()) throw IoError(IoStatus::FileNotFound, from, "No such file or directory");
   const std::shared_ptr<Node> node = found->second;
@@ -181,6 +217,7 @@ void FakeFileSystem::Rename(const std::string& from, const std::string& to) {
 
 void FakeFileSystem::MakeFolder(const std::string& path) {
   Begin(FsOp::MakeFolder, path);
+  BeginChange(path);
   folders_.insert(Normal(path));
 }
 
@@ -195,6 +232,8 @@ void FakeFileSystem::SyncFolder(const std::string& folder) {
 
 int64_t FakeFileSystem::FreeSpace(const std::string& folder) {
   Begin(FsOp::FreeSpace, folder);
+  if (read_only_) return 0;
+  if (space_limit_) return std::min(free_space_, std::max<int64_t>(0, *space_limit_ - UsedSpace()));
   return free_space_;
 }
 

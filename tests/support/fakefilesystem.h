@@ -39,6 +39,8 @@ class FakeFileSystem : public FileSystem {
   std::optional<std::string> FileBytes(const std::string& path) const;
   std::string Bytes(const std::string& path) const { return FileBytes(path).value_or(""); }  // none if absent
   bool Exists(const std::string& path) const { return names_.contains(Normal(path)); }
+  // The memory that the files take, written and synced, with the room their strings hold in reserve.
+  size_t StoredBytes() const;
 
   // Another program holds the lock on this file, under that name.
   void HoldLock(const std::string& path, const std::string& holder);
@@ -60,6 +62,16 @@ class FakeFileSystem : public FileSystem {
   void PowerOn() { dead_ = false, cut_at_ = -1; }
 
   void SetFreeSpace(int64_t bytes) { free_space_ = bytes; }
+  // The disk fills up: from now on the files together may grow by `bytes` more, and a write that would go
+  // past that fails with "No space left on device". FreeSpace reports what is left. Unlimited() lifts it.
+  void LimitSpace(int64_t bytes);
+  void Unlimited() { space_limit_.reset(); }
+  // The file system turns read-only: every open for writing, write, rename, removal and new folder fails
+  // with "Read-only file system"; reading goes on.
+  void SetReadOnly(bool read_only) { read_only_ = read_only; }
+  // Throws as a full or read-only disk does when a file grows to `new_size` bytes from `old_size`.
+  void BeginGrowth(const std::string& path, size_t old_size, size_t new_size);
+  void BeginChange(const std::string& path) const;
 
   // FileSystem
   std::unique_ptr<File> Open(const std::string& path, OpenMode mode) override;
@@ -77,12 +89,15 @@ class FakeFileSystem : public FileSystem {
 
  private:
   static std::string Normal(const std::string& path);
+  int64_t UsedSpace() const;
   static std::string FolderOf(const std::string& path);
 
   std::map<std::string, std::shared_ptr<Node>> names_;
   std::map<std::string, std::shared_ptr<Node>> durable_names_;
   std::set<std::string> folders_ = {".", "/shipped"};
   int64_t free_space_ = int64_t{1} << 30;
+  std::optional<int64_t> space_limit_;  // the most that the files may hold together
+  bool read_only_ = false;
 
   int64_t operations_ = 0;
   int64_t fail_at_ = -1;

@@ -98,6 +98,9 @@ TDupeEntry TDupeTable::Lookup(std::string_view call) const {
 
 bool TDupeTable::AddQso(const TQsoRecord& qso, std::string_view exchange, int points) {
   const std::string key = CallKey(qso.Call);
+  // A contact without a call holds no row: a count left on a free row would make the next call that lands
+  // there a dupe.
+  if (key.empty()) return false;
   auto row = Probe(key);
   if (!row) throw FatalError::LogFull(Capacity());
   TDupeEntry& entry = rows_[static_cast<size_t>(*row)];

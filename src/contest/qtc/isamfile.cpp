@@ -1,15 +1,28 @@
 #include "contest/qtc/isamfile.h"
 
+#include <algorithm>
+
 namespace zebu {
 
 TIsamFile::Opened TIsamFile::OpenOrMake(const std::string& name, int record_length) {
-  if (block_.Open(name)) return Opened::AsFound;
-  if (block_.Error() == isamerror::kNoDataFile) {
-    if (block_.Create(name, record_length, kQtcKeys) && block_.Open(name)) return Opened::Created;
-  } else if (block_.Error() == isamerror::kRebuildIndex) {
+  const bool opened = block_.Open(name);
+  if (opened && block_.RecordLength() != record_length) {
+    // Not a file of these records: each one written would be cut or read at the wrong places.
+    block_.Close();
+    error_ = isamerror::kRecordTooShort;
+    return Opened::No;
+  }
+  // An index of other keys is no index of these records, and is built anew as a damaged one is.
+  const bool our_keys = opened && std::ranges::equal(block_.Keys(), kQtcKeys, [](IsamKey a, IsamKey b) {
+                          return a.length == b.length && a.duplicates == b.duplicates;
+                        });
+  if (our_keys) return Opened::AsFound;
+  if (opened || block_.Error() == isamerror::kRebuildIndex) {
     const auto build = [this](const std::string& record, int key) { return BuildKey(record, key); };
     if (block_.Rebuild(name, record_length, kQtcKeys, build, true) && block_.Open(name))
       return Opened::Rebuilt;
+  } else if (block_.Error() == isamerror::kNoDataFile) {
+    if (block_.Create(name, record_length, kQtcKeys) && block_.Open(name)) return Opened::Created;
   }
   error_ = block_.Error();
   return Opened::No;

@@ -31,8 +31,9 @@ class TIsamFile {
   virtual ~TIsamFile() = default;
 
   enum class Opened { No, AsFound, Created, Rebuilt };
-  // Opens the fileblock; a missing one is made, one without a sound index is rebuilt. Opened::No, with the
-  // error in IsamError(), when it can't be opened.
+  // Opens the fileblock; a missing one is made, one without a sound index of the QTC keys is rebuilt.
+  // Opened::No, with the error in IsamError(), when it can't be opened or its records are not `record_length`
+  // long (10020).
   Opened OpenOrMake(const std::string& name, int record_length);
 
   // Adds the record and its keys; nothing when the key-1 text is there already (IsamError() 10230).

@@ -149,7 +149,7 @@ bool TFileBlock::Open(const std::string& name) {
     Close();
     return false;
   }
-  if (!ReadHeaders()) {
+  if (!ReadHeaders() || !WithinFiles()) {
     Close();
     return false;
   }
@@ -206,6 +206,20 @@ bool TFileBlock::ReadHeaders() {
     place += key_head.page_size;
   }
   if (changed == 1) return Fail(isamerror::kRebuildIndex);
+  return true;
+}
+
+bool TFileBlock::WithinFiles() {
+  int64_t dat_size = 0, ix_size = 0;
+  if (!Io([&] {
+        dat_size = dat_->Size();
+        if (ix_) ix_size = ix_->Size();
+      }))
+    return false;
+  if (highest_ >= dat_size / record_length_) return Fail(isamerror::kDamagedPage);
+  if (!ix_) return true;
+  for (const KeyHead& head : key_heads_)
+    if (head.highest >= ix_size / RowSize()) return Fail(isamerror::kRebuildIndex);
   return true;
 }
 

@@ -100,6 +100,8 @@ class TFileBlock {
   int32_t UsedRecords() const { return highest_ - free_count_; }
   int32_t HighestSlot() const { return highest_; }
   int KeyCount() const { return static_cast<int>(keys_.size()); }
+  // As the index has them.
+  const std::vector<IsamKey>& Keys() const { return keys_; }
   int RecordLength() const { return record_length_; }
   int32_t EntryCount(int key) const { return key_heads_.at(static_cast<size_t>(key - 1)).entries; }
 
@@ -159,6 +161,9 @@ class TFileBlock {
 
   bool PlayBack();
   bool ReadHeaders();
+  // Whether every slot and page up to the highest is in its file. A header that says more is damaged, after
+  // any journal is played back, and the next record or page would grow the file to where it points.
+  bool WithinFiles();
 
   Files& files_;
   std::string name_;

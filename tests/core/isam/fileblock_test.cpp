@@ -189,5 +189,30 @@ TEST_F(FileBlockTest, AJournalWithAStrangeTagIsADamagedFile) {
   EXPECT_EQ(block.Error(), isamerror::kBadJournal);
 }
 
+TEST_F(FileBlockTest, AHighestSlotOrPageBeyondItsFileIsDamage) {
+  Add(1, "W1AW");
+  block.Close();
+  const std::string dat = *disk.FileBytes("QTC.DAT");
+  const std::string ix = *disk.FileBytes("QTC.IX");
+  const auto with_highest = [](std::string bytes, size_t at, int32_t highest) {
+    ByteWriter out;
+    out.Put(highest);
+    return bytes.replace(at, 4, out.Bytes());
+  };
+  const struct {
+    std::string dat, ix;
+    int error;
+  } cases[] = {
+      {with_highest(dat, 8, 2), ix, isamerror::kDamagedPage},         // the data header's highest slot
+      {dat, with_highest(ix, 8, 1 << 26), isamerror::kRebuildIndex},  // the first key's highest page
+  };
+  for (const auto& c : cases) {
+    disk.SetFile("QTC.DAT", c.dat);
+    disk.SetFile("QTC.IX", c.ix);
+    EXPECT_FALSE(block.Open("QTC"));
+    EXPECT_EQ(block.Error(), c.error);
+  }
+}
+
 }  // namespace
 }  // namespace zebu
