@@ -76,12 +76,7 @@ void LogBackups::AutoSaveCheck(bool transmitting, DateTime local) {
 
 // The offer stands for 540 ticks; left alone, it counts as accepted.
 bool LogBackups::Offered() {
-  const Palette& colours = ui_.Colours();
-  Window win(ui_, {20, 10, 60, 14},
-             {.title = "Autosave",
-              .text_attr = colours.window,
-              .frame_attr = colours.frame,
-              .title_attr = colours.header});
+  Window win(ui_, {20, 10, 60, 14}, {.title = "Autosave"});
   win.Write(1, 6, "Press <ENTER> to backup your");
   win.Write(2, 8, "QSO data.");
   win.Write(3, 6, "Press anykey to SKIP autosave");

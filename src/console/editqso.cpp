@@ -130,11 +130,7 @@ void EditQsoScreen::Run() {
   Show(contacts.back());
 
   const Palette& colours = ui_.Colours();
-  Window win(ui_, {1, 1, 50, 23},
-             {.title = "Edit QSO Information",
-              .text_attr = colours.window,
-              .frame_attr = colours.frame,
-              .title_attr = colours.header});
+  Window win(ui_, {1, 1, 50, 23}, {.title = "Edit QSO Information"});
   win.Write(1, 3, "F1 Search         F7  Save & Scroll Back");
   win.Write(2, 3, "F2 Search Next    F8  Save & Scroll Forward");
   win.Write(3, 3, "F3 Save & Exit    F10 Delete Contact");

@@ -19,7 +19,7 @@ struct SettingKeyword {
 };
 
 // In the order in which they are tried.
-constexpr std::array<SettingKeyword, 14> kSettingKeywords = {{
+constexpr std::array<SettingKeyword, 12> kSettingKeywords = {{
     {"BEEP ON", "OK", "BEEP", "True", ""},
     {"BEEP OFF", "OK", "BEEP", "False", ""},
     {"DETECTOR1", "Detector", "PROFILE", "1", "Detector now 1"},

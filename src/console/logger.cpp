@@ -6,7 +6,6 @@
 #include "console/editqso.h"
 #include "console/keyhelp.h"
 #include "console/notes.h"
-#include "console/stationdialogs.h"
 #include "console/worksheet.h"
 #include "contest/base/factory.h"
 #include "contest/base/fkeys.h"

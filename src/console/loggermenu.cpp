@@ -14,7 +14,6 @@
 #include "contest/windows/botwin.h"
 #include "contest/windows/topwin.h"
 #include "core/boxes.h"
-#include "host/text.h"
 
 namespace zebu {
 

@@ -3,7 +3,6 @@
 #include "console/logger.h"
 #include "console/stationdialogs.h"
 #include "core/beep.h"
-#include "host/text.h"
 
 namespace zebu {
 

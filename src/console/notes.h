@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "console/msgwin.h"
+#include "core/band.h"
 #include "core/clock.h"
-#include "core/log/qsorecord.h"
 #include "core/trace.h"
 #include "host/files.h"
 

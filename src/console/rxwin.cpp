@@ -137,16 +137,6 @@ void TZebuWin::Clear() {
 
 std::string TZebuWin::RowText(int row) const { return win_.Read(row, 1, InnerWidth()); }
 
-std::vector<std::string> TZebuWin::ScrollLines() const {
-  std::vector<std::string> lines;
-  for (const std::vector<Cell>& line : scroll_buffer_) {
-    std::string text;
-    for (const Cell& cell : line) text += cell.ch;
-    lines.push_back(text);
-  }
-  return lines;
-}
-
 void TZebuWin::MarkCall(std::string_view call, Attr attr) {
   const int length = static_cast<int>(call.size());
   if (length == 0) return;

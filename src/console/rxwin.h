@@ -30,7 +30,6 @@ class TZebuWin {
   // 25 highlight, 26 normal.
   void PutString(std::string_view text);
   void PutChar(char ch) { WriteChar(ch); }
-  void HighlightOn() { WriteChar(25); }
   void HighlightOff() { WriteChar(26); }
   void NewLine();
   void Clear();
@@ -44,12 +43,10 @@ class TZebuWin {
   bool ViewOpen() const { return view_.has_value(); }
 
   Window& Win() { return win_; }
-  // The text of a row of the inside, for word capture.
+  // The text of a row of the inside.
   std::string RowText(int row) const;
   int InnerWidth() const { return win_.Inside().Width(); }
   int InnerRows() const { return win_.Inside().Height(); }
-  // The lines of the scroll-back buffer, oldest first.
-  std::vector<std::string> ScrollLines() const;
 
  private:
   void WriteChar(char ch);

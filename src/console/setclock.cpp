@@ -2,6 +2,7 @@
 
 #include "tui/form.h"
 #include "tui/hints.h"
+#include "tui/keyhook.h"
 
 namespace zebu {
 namespace {
@@ -17,11 +18,7 @@ constexpr int Column(int screen_column) { return screen_column - kLeft; }
 
 bool SetDateTime(Ui& ui, KeyTable& key_table, TUtcClock& clock) {
   const Palette& colours = ui.Colours();
-  Window win(ui, {kLeft, kTop, 40, 13},
-             {.title = "Set Date & Time",
-              .text_attr = colours.window,
-              .frame_attr = colours.frame,
-              .title_attr = colours.header});
+  Window win(ui, {kLeft, kTop, 40, 13}, {.title = "Set Date & Time"});
   win.WriteAt({13, 5}, kCtrlEnterHint, colours.window);
 
   const DateTime now = clock.Local();

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "core/clock.h"
-#include "tui/keyhook.h"
 #include "tui/keytable.h"
+#include "tui/ui.h"
 
 namespace zebu {
 
-// `keys` waits for the next key; the dialog asks it again and again for short waits, so that the UTC line
-// keeps running. True when the operator accepted.
+// The dialog waits for its keys in short steps, so that the UTC line keeps running. True when the operator
+// accepted.
 bool SetDateTime(Ui& ui, KeyTable& key_table, TUtcClock& clock);
 
 }  // namespace zebu

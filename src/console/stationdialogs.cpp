@@ -96,10 +96,7 @@ void PacketWindow(Ui& ui, TClusterTerminal& terminal, TNetWork* network) {
   Window lines(ui, Placement([](Size screen) {
                  return Rect{1, 1, screen.columns, screen.rows - 3};
                }),
-               {.title = "Packet Window",
-                .text_attr = colours.window,
-                .frame_attr = colours.frame,
-                .title_attr = colours.header});
+               {.title = "Packet Window"});
   Window input(ui, Placement([](Size screen) {
                  return Rect{1, screen.rows - 2, screen.columns, screen.rows};
                }),

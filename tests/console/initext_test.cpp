@@ -1,25 +1,17 @@
 // INI.TXT is the operator's list of every setting: each key that a program reads by name must stand in it.
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "host/text.h"
 #include "support/buildpaths.h"
+#include "support/stationfolder.h"
 
 namespace zebu {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // The keys read as `GetBool("Key", "SECTION", ...)` and the like, with a written-out section.
 std::set<std::pair<std::string, std::string>> KeysRead() {

@@ -5,22 +5,15 @@
 #include "console/notes.h"
 #include "console/setclock.h"
 #include "console/shell.h"
-#include "support/fakefilesystem.h"
-#include "support/faketerminal.h"
-#include "support/faketimer.h"
+#include "support/testbench.h"
 
 namespace zebu {
 namespace {
 
-struct ScreenFixture {
-  FakeFileSystem disk;
-  Files files{disk};
-  TSettingsFile settings{files, "ZEBU.INI"};
-  FakeTerminal terminal;
-  FakeTimer timer{[this] { return terminal.InputWaiting(); }};
-  Ui ui{terminal, timer};
-  TUtcClock clock{timer, settings};
-  Trace trace{files, clock, settings};
+struct ScreenFixture : TestBench {
+  ScreenFixture() {
+    timer.SetNews([this] { return terminal.InputWaiting(); });
+  }
   // The main screen's place, so that the terminal is full-screen.
   Window main{ui, WholeScreen, {.frame = kNoFrame}};
   TMsgWin msg_win{ui, settings};

@@ -9,17 +9,10 @@
 
 #include "console/contestlink.h"
 #include "console/rxwin.h"
-#include "core/clock.h"
-#include "core/settingsfile.h"
-#include "core/trace.h"
-#include "host/files.h"
 #include "station/comports.h"
 #include "station/tnc/tnc.h"
-#include "support/fakefilesystem.h"
-#include "support/faketerminal.h"
-#include "support/faketimer.h"
 #include "support/nodevices.h"
-#include "support/recordingnotices.h"
+#include "support/testbench.h"
 
 namespace zebu {
 
@@ -71,16 +64,7 @@ class FakeContest : public ContestLink {
   const TDupeTable& Dupes() const override { return dupes; }
 };
 
-struct StationFixture {
-  FakeFileSystem disk;
-  Files files{disk};
-  TSettingsFile settings{files, "ZEBU.INI"};
-  FakeTerminal terminal;
-  FakeTimer timer;
-  Ui ui{terminal, timer};
-  TUtcClock clock{timer, settings};
-  Trace trace{files, clock, settings};
-  RecordingNotices notices;
+struct StationFixture : TestBench {
   NoSerialPorts serial_ports;
   NoIoPorts io_ports;
   ComPorts com_ports{serial_ports, settings};

@@ -1,27 +1,18 @@
 // The country files that the build made, against the country list that they were made from.
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
 #include "contest/mults/country.h"
 #include "contest/mults/countrydat.h"
 #include "host/text.h"
 #include "support/buildpaths.h"
+#include "support/stationfolder.h"
 
 namespace zebu {
 namespace {
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 CCountry Shipped(std::string_view family) {
   const std::string base = ShareFolder() + "/" + std::string(family);
-  return CCountry(ReadWhole(base + ".CTY"), ReadWhole(base + ".PFX"));
+  return CCountry(ReadFile(base + ".CTY"), ReadFile(base + ".PFX"));
 }
 
 TQsoRecord Contact(std::string call) {
@@ -59,10 +50,10 @@ TEST(GeneratedCountries, HoldTheDxccEntitiesAndTheCqOnesWithinTheirCapacities) {
 // Every plain call of the call list through the files, as the logger reads them, against the country list's
 // own answer.
 TEST(GeneratedCountries, PlaceTheCallsOfTheCallListAsTheCountryListDoes) {
-  const std::vector<CtyEntity> entities = ParseCtyDat(ReadWhole(CountryListFile()));
+  const std::vector<CtyEntity> entities = ParseCtyDat(ReadFile(CountryListFile()));
   ASSERT_FALSE(entities.empty());
   std::vector<std::string> calls;
-  for (const std::string& line : Lines(ReadWhole(CallListFile()))) {
+  for (const std::string& line : Lines(ReadFile(CallListFile()))) {
     const std::string call = Trim(line);
     if (!call.empty() && !call.starts_with('#') && call.find('/') == std::string::npos) calls.push_back(call);
   }

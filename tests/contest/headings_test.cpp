@@ -1,7 +1,5 @@
 #include "contest/base/headings.h"
 
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "support/buildpaths.h"
@@ -61,9 +59,7 @@ TEST(GeneratedHeadings, CoverEveryCountryStateProvinceAndCallArea) {
   FakeFileSystem system;
   Files files(system);
   TSettingsFile settings(files, "ZEBU.INI");
-  std::ifstream in(ShareFolder() + "/BEARINGS.DAT", std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const TBeamHeadings headings(settings, text);
+  const TBeamHeadings headings(settings, ShippedFile("BEARINGS.DAT"));
   EXPECT_GT(headings.Count(), 440u);
   for (std::string_view key : {"W", "VE", "G", "IS0", "W-CT", "W-CA", "VE-ON", "VE-VE3", "VE-VY1", "JA-JA1",
                                "W-W6", "VK-VK2", "ZL-ZL1", "KH6", "UA9"}) {

@@ -14,6 +14,7 @@
 #include "support/faketerminal.h"
 #include "support/faketimer.h"
 #include "support/recordingnotices.h"
+#include "support/testbench.h"
 
 namespace zebu {
 namespace {
@@ -21,21 +22,11 @@ namespace {
 using std::chrono::seconds;
 
 // A station with a screen, a settings file and a UTC clock at 2026-01-01 23:59:00.
-struct Panel {
-  explicit Panel(std::string ini = "") : ini_text(std::move(ini)) {
+struct Panel : TestBench {
+  explicit Panel(const std::string& ini = "")
+      : TestBench({{"ZEBU.INI", ini}}, RecordingNotices(BoxAnswer::Other, RecordingNotices::Failures::Kept)) {
     timer.Advance(seconds(23 * 3600 + 59 * 60));
   }
-  std::string ini_text;
-  FakeFileSystem system;
-  bool seeded = (system.SetFile("ZEBU.INI", ini_text), true);
-  Files files{system};
-  TSettingsFile settings{files, "ZEBU.INI"};
-  FakeTimer timer;
-  FakeTerminal terminal;
-  Ui ui{terminal, timer};
-  TUtcClock clock{timer, settings};
-  Trace trace{files, clock, settings};
-  RecordingNotices notices{BoxAnswer::Other, RecordingNotices::Failures::Kept};
 
   // The twelve columns of the right-hand panel on a row of the 80 by 25 screen.
   std::string PanelRow(int row) { return ui.GetScreen().TextAt({row, 69}, 12); }
@@ -105,7 +96,7 @@ TEST(TopWin, ShowsTheBandTimesOfAnEarlierContact) {
 
 TEST(FunctionKeys, ComeFromTheContestsSectionThenElseThenTheProgram) {
   Panel panel;
-  panel.system.SetFile("/shipped/DEFAULT.INI", "[ARRL]\nF2=<1> 599 <12> <12>\n[ELSE]\nF3=ELSE F3\n");
+  panel.disk.SetFile("/shipped/DEFAULT.INI", "[ARRL]\nF2=<1> 599 <12> <12>\n[ELSE]\nF3=ELSE F3\n");
   FunctionKeyTexts keys;
   ASSERT_TRUE(ResetFunctionKeys(panel.files, panel.settings, panel.notices, "ARRL", keys));
   EXPECT_EQ(keys[0], "CQ CQ CONTEST DE <11> <11> K");

@@ -12,7 +12,8 @@ namespace {
 using namespace std::chrono_literals;
 
 StationFolder RoundupStation() {
-  return StationFolder({"[PROFILE]", "Call=W9XYZ", "Qth=IL", "Advice=No", "[EDITOR]", "MakeBackup=No"});
+  return StationFolder("console",
+                       {"[PROFILE]", "Call=W9XYZ", "Qth=IL", "Advice=No", "[EDITOR]", "MakeBackup=No"});
 }
 
 // The logger started on a log, past the own-information form.

@@ -1,10 +1,9 @@
 // Each contest started in the built logger, a contact logged and looked at in the Edit QSO screen, the
 // logger left and started again.
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "support/buildpaths.h"
+#include "support/stationfolder.h"
 #include "support/tmuxsession.h"
 
 namespace zebu {
@@ -22,15 +21,11 @@ class ContestsInTheLogger : public ::testing::TestWithParam<ContestStory> {};
 
 TEST_P(ContestsInTheLogger, LogAContactAndFindItAgain) {
   const ContestStory& story = GetParam();
-  const std::string folder = NewStationFolder("contest");
-  {
-    std::ofstream ini(folder + "/ZEBU.INI");
-    ini << "[CURRENT]\r\nContest=" << story.name << "\r\n[PROFILE]\r\nCall=W9XYZ\r\nQth=IL\r\nCQZone=4\r\n"
-        << "Advice=False\r\n";
-  }
+  const StationFolder folder("contest", {"[CURRENT]", "Contest=" + std::string(story.name), "[PROFILE]",
+                                         "Call=W9XYZ", "Qth=IL", "CQZone=4", "Advice=False"});
   const std::string zebu = BinFolder() + "/zebu -NOW LOG";
   {
-    TmuxSession station(folder, zebu);
+    TmuxSession station(folder.Path(), zebu);
     if (station.WaitFor("Set My Information", 2s)) station.Send({"Escape"});
     ASSERT_TRUE(station.WaitFor("Ready"));
     EXPECT_TRUE(station.WaitFor(story.header, 1s)) << story.name;
@@ -46,7 +41,7 @@ TEST_P(ContestsInTheLogger, LogAContactAndFindItAgain) {
     station.Send({"y"});
     ASSERT_EQ(station.WaitForExit(), 0);
   }
-  TmuxSession again(folder, zebu);
+  TmuxSession again(folder.Path(), zebu);
   if (again.WaitFor("Set My Information", 2s)) again.Send({"Escape"});
   ASSERT_TRUE(again.WaitFor("1 QSOs loaded.")) << story.name;
   EXPECT_TRUE(again.WaitFor("DL1ABC", 2s));

@@ -3,13 +3,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "support/buildpaths.h"
+#include "support/stationfolder.h"
 #include "support/tmuxsession.h"
 
 namespace zebu {
@@ -27,8 +27,8 @@ bool HasRowWith(const TmuxSession& session, const std::string& text) {
 }
 
 TEST(Logger, ShowsTheMainScreenAndLeavesOnAltQ) {
-  const std::string folder = NewStationFolder("main");
-  TmuxSession zebu(folder, Zebu("-NOW RR"));
+  const StationFolder folder("main");
+  TmuxSession zebu(folder.Path(), Zebu("-NOW RR"));
   ASSERT_TRUE(zebu.WaitFor("Set My Information"));
   zebu.Send({"Escape"});
   ASSERT_TRUE(zebu.WaitFor("Ready"));
@@ -56,29 +56,26 @@ TEST(Logger, ShowsTheMainScreenAndLeavesOnAltQ) {
 }
 
 TEST(Logger, RefusesASecondStartOnTheSameLog) {
-  const std::string folder = NewStationFolder("twice");
-  TmuxSession first(folder, Zebu("-NOW RR"));
+  const StationFolder folder("twice");
+  TmuxSession first(folder.Path(), Zebu("-NOW RR"));
   ASSERT_TRUE(first.WaitFor("Set My Information"));
-  TmuxSession second(folder, Zebu("-NOW RR") + " 2> .errors");
+  TmuxSession second(folder.Path(), Zebu("-NOW RR") + " 2> .errors");
   EXPECT_EQ(second.WaitForExit(), 1);
-  std::ifstream errors(folder + "/.errors");
-  EXPECT_NE(std::string(std::istreambuf_iterator<char>(errors), {}).find("The log RR.BIN is in use by zebu"),
-            std::string::npos);
+  EXPECT_NE(folder.Read(".errors").find("The log RR.BIN is in use by zebu"), std::string::npos);
 }
 
 // A question mark, a switch that is not taken (-MONO too) or a second file name: the usage text, and no log.
 TEST(Logger, PrintsItsUsageForAQuestionAnUnknownSwitchOrTwoNames) {
   for (const char* arguments : {"?", "-MONO RR", "/X RR", "RR SS"}) {
     SCOPED_TRACE(arguments);
-    const std::string folder = NewStationFolder("usage");
+    const StationFolder folder("usage");
     const std::string command =
-        "cd '" + folder + "' && " + Zebu(arguments) + " </dev/null >.output 2>&1; echo $? >.code";
+        "cd '" + folder.Path() + "' && " + Zebu(arguments) + " </dev/null >.output 2>&1; echo $? >.code";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream output(folder + "/.output"), code(folder + "/.code");
-    const std::string text(std::istreambuf_iterator<char>(output), {});
+    const std::string text = folder.Read(".output");
     EXPECT_TRUE(text.starts_with("Usage:\n ZEBU [-MONO] [-nK] [-NOADVICE] filename\n")) << text;
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(code), {}), "0\n");
-    EXPECT_FALSE(std::filesystem::exists(folder + "/RR.BIN"));
+    EXPECT_EQ(folder.Read(".code"), "0\n");
+    EXPECT_FALSE(folder.Exists("RR.BIN"));
   }
 }
 
@@ -94,8 +91,8 @@ long CpuTicks(int pid) {
 }
 
 TEST(Logger, EndsInOrderOnSigtermAndSleepsWhileIdle) {
-  const std::string folder = NewStationFolder("term");
-  TmuxSession zebu(folder, "stty -a > .before; " + Zebu("-NOW RR") + "; stty -a > .after");
+  const StationFolder folder("term");
+  TmuxSession zebu(folder.Path(), "stty -a > .before; " + Zebu("-NOW RR") + "; stty -a > .after");
   ASSERT_TRUE(zebu.WaitFor("Set My Information"));
   zebu.Send({"Escape"});
   ASSERT_TRUE(zebu.WaitFor("Ready"));
@@ -108,12 +105,8 @@ TEST(Logger, EndsInOrderOnSigtermAndSleepsWhileIdle) {
 
   kill(*pid, SIGTERM);
   EXPECT_EQ(zebu.WaitForExit(), 0);
-  const auto read = [&](const char* name) {
-    std::ifstream file(folder + "/" + name);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-  };
-  EXPECT_EQ(read(".after"), read(".before"));
-  EXPECT_NE(read("ZEBU.DBG").find("---------- Session Ends ----------"), std::string::npos);
+  EXPECT_EQ(folder.Read(".after"), folder.Read(".before"));
+  EXPECT_NE(folder.Read("ZEBU.DBG").find("---------- Session Ends ----------"), std::string::npos);
 }
 
 }  // namespace

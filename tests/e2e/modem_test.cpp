@@ -2,7 +2,6 @@
 // exchange goes out and the contact is logged; the transmitter is unkeyed however the logger ends.
 #include <signal.h>
 
-#include <fstream>
 #include <iostream>
 #include <random>
 
@@ -10,6 +9,7 @@
 
 #include "support/buildpaths.h"
 #include "support/ptyunits.h"
+#include "support/stationfolder.h"
 #include "support/tmuxsession.h"
 
 namespace zebu {
@@ -19,18 +19,30 @@ using namespace std::chrono_literals;
 
 constexpr auto kLimit = 15s;
 
-std::string ModemStation(const std::string& name, const std::string& type, const PtyUnit& unit,
-                         const std::string& more = "") {
-  const std::string folder = NewStationFolder(name);
-  std::ofstream(folder + "/ZEBU.INI")
-      << "[Profile]\r\nCall=W9XYZ\r\nQth=IL\r\nAge=44\r\n[TNC1]\r\nType=" << type
-      << "\r\nComPort=1\r\n[COM1]\r\nDevice=" << unit.Device() << "\r\nBaudRate=9600\r\n"
-      << more;
+StationFolder ModemStation(const std::string& name, const std::string& type, const PtyUnit& unit,
+                           const std::string& more = "") {
+  StationFolder folder(name);
+  folder.Put("ZEBU.INI", "[Profile]\r\nCall=W9XYZ\r\nQth=IL\r\nAge=44\r\n[TNC1]\r\nType=" + type +
+                             "\r\nComPort=1\r\n[COM1]\r\nDevice=" + unit.Device() + "\r\nBaudRate=9600\r\n" +
+                             more);
   return folder;
 }
 
 void Dump(const TmuxSession& session) {
   for (const std::string& row : session.Screen()) std::cerr << row << "\n";
+}
+
+// Logs K1ZZ in MA and leaves the logger, which must still take both.
+void LogAContactAndLeave(TmuxSession& zebu) {
+  zebu.Type("K1ZZ");
+  zebu.Send({"Tab"});
+  zebu.Type("MA");
+  zebu.Send({"End"});
+  EXPECT_TRUE(zebu.WaitFor("K1ZZ         MA", kLimit)) << (Dump(zebu), "");
+  zebu.Send({"M-q"});
+  ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?", kLimit)) << (Dump(zebu), "");
+  zebu.Send({"y"});
+  EXPECT_EQ(zebu.WaitForExit(10s), 0);
 }
 
 struct ModemCase {
@@ -49,8 +61,8 @@ TEST(ModemStory, ACallIsCaughtTakenAnsweredAndLogged) {
   for (const ModemCase& modem : kModems) {
     SCOPED_TRACE(modem.type);
     PtyUnit unit(modem.behaviour());
-    TmuxSession zebu(ModemStation(std::string("story-") + modem.type, modem.type, unit),
-                     BinFolder() + "/zebu -NOW STORY");
+    const StationFolder folder = ModemStation(std::string("story-") + modem.type, modem.type, unit);
+    TmuxSession zebu(folder.Path(), BinFolder() + "/zebu -NOW STORY");
     ASSERT_TRUE(zebu.WaitFor("Ready", 30s)) << (Dump(zebu), "");
 
     unit.Receive("CQ DE W1AW W1AW\r");
@@ -75,7 +87,8 @@ TEST(ModemStory, ACallIsCaughtTakenAnsweredAndLogged) {
 // Alt-L and Alt-F put the unit into letters and figures from the main screen.
 TEST(ModemStory, AltLAndAltFForceLettersAndFigures) {
   PtyUnit unit(KamBehaviour());
-  TmuxSession zebu(ModemStation("shift-KAM", "KAM", unit), BinFolder() + "/zebu -NOW SHIFT");
+  const StationFolder folder = ModemStation("shift-KAM", "KAM", unit);
+  TmuxSession zebu(folder.Path(), BinFolder() + "/zebu -NOW SHIFT");
   ASSERT_TRUE(zebu.WaitFor("Ready", 30s)) << (Dump(zebu), "");
   zebu.Send({"M-l"});
   EXPECT_TRUE(unit.WaitHeard("\x0c", kLimit)) << unit.Heard();
@@ -89,8 +102,8 @@ TEST(ModemStory, AHangUpOrTerminateUnkeysTheTransmitter) {
     for (const ModemCase& modem : kModems) {
       SCOPED_TRACE(std::string(modem.type) + " signal " + std::to_string(signal_number));
       PtyUnit unit(modem.behaviour());
-      TmuxSession zebu(ModemStation(std::string("signal-") + modem.type, modem.type, unit),
-                       BinFolder() + "/zebu -NOW SIGNAL");
+      const StationFolder folder = ModemStation(std::string("signal-") + modem.type, modem.type, unit);
+      TmuxSession zebu(folder.Path(), BinFolder() + "/zebu -NOW SIGNAL");
       ASSERT_TRUE(zebu.WaitFor("Ready", 30s)) << (Dump(zebu), "");
       zebu.Send({"F1"});  // a CQ, to have the unit back in receive after a message
       ASSERT_TRUE(unit.WaitOnAir("CQ ARRL RU DE W9XYZ", kLimit)) << unit.Heard();
@@ -119,8 +132,8 @@ TEST(ModemStory, RandomBytesIntoEveryKindsReceiverLeaveALoggerThatLogs) {
     // The AEA kinds start only with a unit that answers; the noise comes once they run.
     const bool aea = std::string(type).starts_with("PK") || std::string(type) == "DSP-232";
     PtyUnit unit(aea ? Pk232Behaviour() : KamBehaviour());
-    TmuxSession zebu(ModemStation(std::string("noise-") + type, type, unit),
-                     BinFolder() + "/zebu -NOW NOISE");
+    const StationFolder folder = ModemStation(std::string("noise-") + type, type, unit);
+    TmuxSession zebu(folder.Path(), BinFolder() + "/zebu -NOW NOISE");
     ASSERT_TRUE(zebu.WaitFor("Ready", 30s)) << (Dump(zebu), "");
     std::mt19937 random(std::hash<std::string>{}(type));
     for (int burst = 0; burst < 20; ++burst) {
@@ -130,15 +143,7 @@ TEST(ModemStory, RandomBytesIntoEveryKindsReceiverLeaveALoggerThatLogs) {
     }
     std::this_thread::sleep_for(500ms);
     zebu.Send({"M-w"});  // wipe the entry, whatever the noise left in it
-    zebu.Type("K1ZZ");
-    zebu.Send({"Tab"});
-    zebu.Type("MA");
-    zebu.Send({"End"});
-    EXPECT_TRUE(zebu.WaitFor("K1ZZ         MA", kLimit)) << (Dump(zebu), "");
-    zebu.Send({"M-q"});
-    ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?", kLimit)) << (Dump(zebu), "");
-    zebu.Send({"y"});
-    EXPECT_EQ(zebu.WaitForExit(10s), 0);
+    LogAContactAndLeave(zebu);
   }
 }
 
@@ -147,20 +152,12 @@ TEST(ModemStory, ASilentUnitLeavesALoggerThatLogs) {
   for (const char* type : {"KAM", "PK-232", "AEA Cmd", "DSP-232", "PK-900", "MFJ-1278"}) {
     SCOPED_TRACE(type);
     PtyUnit unit(SilentBehaviour());
-    TmuxSession zebu(ModemStation(std::string("silent-") + type, type, unit),
-                     BinFolder() + "/zebu -NOW SILENT");
+    const StationFolder folder = ModemStation(std::string("silent-") + type, type, unit);
+    TmuxSession zebu(folder.Path(), BinFolder() + "/zebu -NOW SILENT");
     // Esc leaves a long wait at once; it is pressed a few times, as an operator would.
     for (int i = 0; i < 5 && !zebu.WaitFor("Ready", 1s); ++i) zebu.Send({"Escape"});
     ASSERT_TRUE(zebu.WaitFor("Ready", 60s)) << (Dump(zebu), "");
-    zebu.Type("K1ZZ");
-    zebu.Send({"Tab"});
-    zebu.Type("MA");
-    zebu.Send({"End"});
-    EXPECT_TRUE(zebu.WaitFor("K1ZZ         MA", kLimit)) << (Dump(zebu), "");
-    zebu.Send({"M-q"});
-    ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?", kLimit)) << (Dump(zebu), "");
-    zebu.Send({"y"});
-    EXPECT_EQ(zebu.WaitForExit(10s), 0);
+    LogAContactAndLeave(zebu);
   }
 }
 
@@ -168,7 +165,8 @@ TEST(ModemStory, ASilentUnitLeavesALoggerThatLogs) {
 // A kind changed on the sheet shuts the old unit down and starts the new one at once.
 TEST(ModemStory, TheWorkSheetChangesTheKindAndEscOnlyCancels) {
   PtyUnit unit(KamBehaviour());
-  TmuxSession zebu(ModemStation("sheet", "KAM", unit), BinFolder() + "/zebu -NOW SHEET");
+  const StationFolder folder = ModemStation("sheet", "KAM", unit);
+  TmuxSession zebu(folder.Path(), BinFolder() + "/zebu -NOW SHEET");
   ASSERT_TRUE(zebu.WaitFor("Ready", 30s)) << (Dump(zebu), "");
   zebu.Send({"M-i"});
   ASSERT_TRUE(zebu.WaitFor("Work Sheet", kLimit)) << (Dump(zebu), "");
@@ -195,7 +193,8 @@ TEST(ModemStory, AMissingCardEndsTheLoggerWithItsReasonReadable) {
   for (const char* type : {"P38", "PCI-4000", "PCI-3000"}) {
     SCOPED_TRACE(type);
     PtyUnit unit(SilentBehaviour());
-    TmuxSession zebu(ModemStation(std::string("card-") + type, type, unit), BinFolder() + "/zebu -NOW CARD");
+    const StationFolder folder = ModemStation(std::string("card-") + type, type, unit);
+    TmuxSession zebu(folder.Path(), BinFolder() + "/zebu -NOW CARD");
     EXPECT_EQ(zebu.WaitForExit(60s), 1) << (Dump(zebu), "");
     bool named = false;
     for (const std::string& row : zebu.Screen()) named = named || row.find(type) != std::string::npos;

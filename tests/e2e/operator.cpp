@@ -1,8 +1,7 @@
 #include "e2e/operator.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 #include "support/buildpaths.h"
@@ -12,28 +11,6 @@ namespace zebu {
 using namespace std::chrono_literals;
 
 bool TmuxAvailable() { return std::system("tmux -V > /dev/null 2>&1") == 0; }
-
-StationFolder::StationFolder(std::initializer_list<std::string> ini_lines)
-    : path_(NewStationFolder("console")) {
-  std::ofstream ini(path_ + "/ZEBU.INI", std::ios::binary);
-  for (const std::string& line : ini_lines) ini << line << "\r\n";
-}
-
-StationFolder::~StationFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-bool StationFolder::Exists(const std::string& name) const {
-  return std::filesystem::exists(path_ + "/" + name);
-}
-
-std::string StationFolder::Read(const std::string& name) const {
-  std::ifstream file(path_ + "/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> SteadyRows(const std::vector<std::string>& rows, int columns) {
   const int height = static_cast<int>(rows.size());

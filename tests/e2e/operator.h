@@ -7,28 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "support/stationfolder.h"
 #include "support/tmuxsession.h"
 
 namespace zebu {
 
 // Whether tmux can be run here; the tests that need it are skipped without it.
 bool TmuxAvailable();
-
-// A station folder made for one test, with a ZEBU.INI of the given lines, removed afterwards.
-class StationFolder {
- public:
-  explicit StationFolder(std::initializer_list<std::string> ini_lines);
-  ~StationFolder();
-  StationFolder(const StationFolder&) = delete;
-  StationFolder& operator=(const StationFolder&) = delete;
-
-  const std::string& Path() const { return path_; }
-  bool Exists(const std::string& name) const;
-  std::string Read(const std::string& name) const;
-
- private:
-  std::string path_;
-};
 
 // The main screen without what runs on by itself: the panel right of the receive window (score, rate,
 // timers), the clock on the key bar, the time of the entry line and the message line.

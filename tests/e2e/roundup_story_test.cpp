@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/buildpaths.h"
+#include "support/stationfolder.h"
 #include "support/tmuxsession.h"
 
 namespace zebu {
@@ -13,10 +14,10 @@ using namespace std::chrono_literals;
 bool ScreenHas(const TmuxSession& session, const std::string& text) { return session.WaitFor(text, 2s); }
 
 TEST(RoundupStory, FromTheWorkSheetToTheNextStart) {
-  const std::string folder = NewStationFolder("story");
+  const StationFolder folder("story");
   const std::string zebu = BinFolder() + "/zebu RR2026";
   {
-    TmuxSession station(folder, zebu);
+    TmuxSession station(folder.Path(), zebu);
     ASSERT_TRUE(station.WaitFor("Work Sheet"));
     station.Send({"Tab"});
     station.Type("W9XYZ");
@@ -64,7 +65,7 @@ TEST(RoundupStory, FromTheWorkSheetToTheNextStart) {
     station.Send({"y"});
     ASSERT_EQ(station.WaitForExit(), 0);
   }
-  TmuxSession again(folder, zebu);
+  TmuxSession again(folder.Path(), zebu);
   ASSERT_TRUE(again.WaitFor("Work Sheet"));
   again.Send({"C-j"});
   ASSERT_TRUE(again.WaitFor("2 QSOs loaded."));

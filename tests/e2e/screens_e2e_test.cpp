@@ -125,7 +125,7 @@ class EveryScreen : public ::testing::TestWithParam<std::pair<int, int>> {};
 TEST_P(EveryScreen, StandsWholeAndLeavesNothingBehind) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   const auto [columns, rows] = GetParam();
-  const StationFolder station({"[PROFILE]", "Call=W9XYZ", "Qth=IL", "Advice=No"});
+  const StationFolder station("screens", {"[PROFILE]", "Call=W9XYZ", "Qth=IL", "Advice=No"});
   OperatorTerminal s(station, "-NOW TEST", columns, rows);
   ASSERT_TRUE(s.WaitFor("Set My Information"));
   s.Keys({"C-j"});

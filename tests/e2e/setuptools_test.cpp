@@ -1,9 +1,8 @@
 // The set-up programs change the logger: a key remapped by KBBIND and a colour changed by HUEPICK.
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "support/buildpaths.h"
+#include "support/stationfolder.h"
 #include "support/tmuxsession.h"
 
 namespace zebu {
@@ -11,16 +10,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void WriteSettings(const std::string& folder) {
-  std::ofstream ini(folder + "/ZEBU.INI");
-  ini << "[PROFILE]\r\nCall=W9XYZ\r\nQth=IL\r\nAge=44\r\nAdvice=False\r\n";
+StationFolder Station(const std::string& name) {
+  return StationFolder(name, {"[PROFILE]", "Call=W9XYZ", "Qth=IL", "Age=44", "Advice=False"});
 }
 
 TEST(SetupTools, AKeyRemappedByKbbindLogsInTheLogger) {
-  const std::string folder = NewStationFolder("kbbind");
-  WriteSettings(folder);
+  const StationFolder folder = Station("kbbind");
   {
-    TmuxSession kbbind(folder, BinFolder() + "/kbbind");
+    TmuxSession kbbind(folder.Path(), BinFolder() + "/kbbind");
     ASSERT_TRUE(kbbind.WaitFor("Press the ORIGINAL key"));
     kbbind.Send({"End"});
     ASSERT_TRUE(kbbind.WaitFor("OK, now press the NEW key"));
@@ -29,7 +26,7 @@ TEST(SetupTools, AKeyRemappedByKbbindLogsInTheLogger) {
     kbbind.Send({"n", "Enter"});
     EXPECT_EQ(kbbind.WaitForExit(), 0);
   }
-  TmuxSession zebu(folder, BinFolder() + "/zebu -NOW KB");
+  TmuxSession zebu(folder.Path(), BinFolder() + "/zebu -NOW KB");
   ASSERT_TRUE(zebu.WaitFor("Ready"));
   zebu.Type("W1AW");
   zebu.Send({"Tab"});
@@ -41,24 +38,22 @@ TEST(SetupTools, AKeyRemappedByKbbindLogsInTheLogger) {
 }
 
 TEST(SetupTools, AColourChangedByHuepickColoursTheLogger) {
-  const std::string folder = NewStationFolder("huepick");
-  WriteSettings(folder);
+  const StationFolder folder = Station("huepick");
   {
-    TmuxSession huepick(folder, BinFolder() + "/huepick");
+    TmuxSession huepick(folder.Path(), BinFolder() + "/huepick");
     ASSERT_TRUE(huepick.WaitFor("F1  Window  GreenOnBlack"));
     // One step of the first colour, then save.
     huepick.Send({"F1"});
     huepick.Send({"M-s"});
     EXPECT_EQ(huepick.WaitForExit(), 0);
   }
-  std::ifstream ini(folder + "/ZEBU.INI");
-  const std::string settings(std::istreambuf_iterator<char>(ini), {});
+  const std::string settings = folder.Read("ZEBU.INI");
   const size_t at = settings.find("WindowAttr=");
   ASSERT_NE(at, std::string::npos);
   const std::string colour = settings.substr(at + 11, settings.find('\r', at) - at - 11);
   EXPECT_NE(colour, "GreenOnBlack");  // the default, changed
 
-  TmuxSession zebu(folder, BinFolder() + "/zebu -NOW HUE");
+  TmuxSession zebu(folder.Path(), BinFolder() + "/zebu -NOW HUE");
   ASSERT_TRUE(zebu.WaitFor("Ready"));
   // The receive window's text is no longer green (SGR 32).
   EXPECT_EQ(zebu.ScreenWithColours().at(3).find("\x1b[32m"), std::string::npos) << colour;

@@ -1,9 +1,8 @@
 // The check sheets of the built logger, opened from their keys on a small and on a large terminal.
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "support/buildpaths.h"
+#include "support/stationfolder.h"
 #include "support/tmuxsession.h"
 
 namespace zebu {
@@ -19,8 +18,8 @@ class Sheets : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(Sheets, OpenFromTheirKeysAndCloseOnAKey) {
   const auto [columns, rows] = GetParam();
-  const std::string folder = NewStationFolder("sheets");
-  TmuxSession zebu(folder, BinFolder() + "/zebu -NOW RR", columns, rows);
+  const StationFolder folder("sheets");
+  TmuxSession zebu(folder.Path(), BinFolder() + "/zebu -NOW RR", columns, rows);
   ASSERT_TRUE(zebu.WaitFor("Set My Information"));
   zebu.Send({"Escape"});
   ASSERT_TRUE(zebu.WaitFor("Ready"));
@@ -74,9 +73,8 @@ TEST_P(Sheets, OpenFromTheirKeysAndCloseOnAKey) {
 INSTANTIATE_TEST_SUITE_P(Terminal, Sheets, ::testing::Values(std::pair{80, 25}, std::pair{132, 43}));
 
 TEST(EaWwSheets, ShowTheProvincesZonesAndDistricts) {
-  const std::string folder = NewStationFolder("eaww");
-  std::ofstream(folder + "/ZEBU.INI") << "[CURRENT]\r\nContest=EAWW RTTY Contest\r\n";
-  TmuxSession zebu(folder, BinFolder() + "/zebu -NOW EA");
+  const StationFolder folder("eaww", {"[CURRENT]", "Contest=EAWW RTTY Contest"});
+  TmuxSession zebu(folder.Path(), BinFolder() + "/zebu -NOW EA");
   ASSERT_TRUE(zebu.WaitFor("Set My Information"));
   zebu.Send({"Escape"});
   ASSERT_TRUE(zebu.WaitFor("Ready"));

@@ -2,23 +2,18 @@
 #include <signal.h>
 
 #include <cctype>
-#include <fstream>
 #include <random>
 
 #include <gtest/gtest.h>
 
 #include "support/buildpaths.h"
+#include "support/stationfolder.h"
 #include "support/tmuxsession.h"
 
 namespace zebu {
 namespace {
 
 using namespace std::chrono_literals;
-
-void WriteSettings(const std::string& folder) {
-  std::ofstream ini(folder + "/ZEBU.INI");
-  ini << "[PROFILE]\r\nCall=W9XYZ\r\nQth=IL\r\nAge=44\r\nAdvice=False\r\n";
-}
 
 bool RowShows(const TmuxSession& station, int row, const std::string& text) {
   const auto deadline = std::chrono::steady_clock::now() + 2s;
@@ -29,13 +24,12 @@ bool RowShows(const TmuxSession& station, int row, const std::string& text) {
 }
 
 TEST(SigKill, KeepsEveryContactThatWasShownAsLogged) {
-  const std::string folder = NewStationFolder("kill");
-  WriteSettings(folder);
+  const StationFolder folder("kill", {"[PROFILE]", "Call=W9XYZ", "Qth=IL", "Age=44", "Advice=False"});
   const std::string zebu = BinFolder() + "/zebu -NOW KILL";
   std::mt19937 random(9);
   int shown = 0;
   for (int round = 0; round < 4; ++round) {
-    TmuxSession station(folder, zebu);
+    TmuxSession station(folder.Path(), zebu);
     ASSERT_TRUE(station.WaitFor("Ready"));
     const int contacts = 1 + static_cast<int>(random() % 4);
     for (int i = 0; i < contacts; ++i) {
@@ -53,7 +47,7 @@ TEST(SigKill, KeepsEveryContactThatWasShownAsLogged) {
     kill(*pid, SIGKILL);
     station.WaitForExit();
   }
-  TmuxSession last(folder, zebu);
+  TmuxSession last(folder.Path(), zebu);
   ASSERT_TRUE(last.WaitFor("QSOs loaded."));
   int loaded = -1;
   for (const std::string& row : last.Screen()) {

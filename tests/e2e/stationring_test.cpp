@@ -1,6 +1,4 @@
 // Built loggers on pseudo-terminals: three stations in a ring, and a station with a radio and a cluster.
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -9,6 +7,7 @@
 #include "station/network/block.h"
 #include "support/buildpaths.h"
 #include "support/ptys.h"
+#include "support/stationfolder.h"
 #include "support/tmuxsession.h"
 
 namespace zebu {
@@ -18,9 +17,9 @@ using namespace std::chrono_literals;
 
 constexpr auto kLimit = 15s;
 
-std::string StationFolder(const std::string& name, const std::string& ini) {
-  const std::string folder = NewStationFolder(name);
-  std::ofstream(folder + "/ZEBU.INI") << "[Profile]\r\nCall=W9XYZ\r\nQth=IL\r\nAge=44\r\n" << ini;
+StationFolder Station(const std::string& name, const std::string& ini) {
+  StationFolder folder(name);
+  folder.Put("ZEBU.INI", "[Profile]\r\nCall=W9XYZ\r\nQth=IL\r\nAge=44\r\n" + ini);
   return folder;
 }
 
@@ -38,8 +37,9 @@ class Ring : public ::testing::Test {
       const std::string ini = "[NetWork]\r\nStationNum=" + std::to_string(station) +
                               "\r\nLoop=1\r\nComportA=1\r\n[COM1]\r\nDevice=" + ring.Device(station) +
                               "\r\nBaudRate=9600\r\n";
-      loggers.push_back(std::make_unique<TmuxSession>(StationFolder("ring" + std::to_string(station), ini),
-                                                      BinFolder() + "/zebu -NOW RING"));
+      folders.push_back(Station("ring" + std::to_string(station), ini));
+      loggers.push_back(
+          std::make_unique<TmuxSession>(folders.back().Path(), BinFolder() + "/zebu -NOW RING"));
     }
   }
   TmuxSession& operator[](int station) { return *loggers[static_cast<size_t>(station - 1)]; }
@@ -54,6 +54,7 @@ class Ring : public ::testing::Test {
   }
 
   PtyRing ring;
+  std::vector<StationFolder> folders;
   std::vector<std::unique_ptr<TmuxSession>> loggers;
 };
 
@@ -117,18 +118,18 @@ std::string SpotLine(const std::string& khz, const std::string& call, const std:
 
 TEST(RadioStation, TheBandFollowsTheRadioAndAPickedSpotTunesIt) {
   PtyKenwood radio(14'080'000);
-  const std::string folder = StationFolder(
+  const StationFolder folder = Station(
       "radio", "[RADIO]\r\nType=KENWOOD\r\nComPort=2\r\nPoll=200\r\n[COM2]\r\nDevice=" + radio.Device() +
                    "\r\nBaudRate=4800\r\n[CLUSTER]\r\nComPort=FILE\r\nBeep-OK=0\r\n");
-  TmuxSession zebu(folder, BinFolder() + "/zebu -NOW RADIO");
+  TmuxSession zebu(folder.Path(), BinFolder() + "/zebu -NOW RADIO");
   ASSERT_TRUE(zebu.WaitFor("Ready", kLimit));
   EXPECT_TRUE(zebu.WaitFor("╡Que╞╡20╞", kLimit));
   radio.Tune(7'040'000);
   EXPECT_TRUE(zebu.WaitFor("╡Que╞╡40╞", kLimit));
 
-  std::ofstream(folder + "/SPOTS.TXT") << SpotLine("21085.0", "DL1ABC", "RTTY CONTEST") << "\r\n";
+  folder.Put("SPOTS.TXT", SpotLine("21085.0", "DL1ABC", "RTTY CONTEST") + "\r\n");
   ASSERT_TRUE(zebu.WaitFor("DL1ABC RTTY CONTEST", kLimit));  // the spot on the message line
-  EXPECT_FALSE(std::filesystem::exists(folder + "/SPOTS.TXT"));
+  EXPECT_FALSE(folder.Exists("SPOTS.TXT"));
   zebu.Send({"M-a"});
   ASSERT_TRUE(zebu.WaitFor("Packet", kLimit));
   zebu.Send({"Enter"});

@@ -1,26 +1,18 @@
 // A WAE contest with QTC traffic in the built logger: contacts, a group sent, a group received by right
 // clicks on the text that the modem delivers, a restart, and the score and reports worked out by hand.
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "support/buildpaths.h"
 #include "support/ptys.h"
+#include "support/stationfolder.h"
 #include "support/tmuxsession.h"
 
 namespace zebu {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The screen row that shows the text, counted from 1; 0 when none does.
 int RowOf(const TmuxSession& session, const std::string& text) {
@@ -51,14 +43,12 @@ void LogContact(TmuxSession& session, const std::string& call, const std::string
 
 TEST(WaeQtc, SendReceiveRestartAndReport) {
   PtyRing modem(2);
-  const std::string folder = NewStationFolder("waeqtc");
-  std::ofstream(folder + "/ZEBU.INI") << "[CURRENT]\r\nContest=WAEDC RTTY Contest\r\nBand=2\r\n"
-                                      << "[PROFILE]\r\nCall=W9XYZ\r\n"
-                                      << "[TNC1]\r\nType=USER-DEF\r\nComPort=1\r\n"
-                                      << "[COM1]\r\nDevice=" << modem.Device(1) << "\r\n";
+  const StationFolder folder(
+      "waeqtc", {"[CURRENT]", "Contest=WAEDC RTTY Contest", "Band=2", "[PROFILE]", "Call=W9XYZ", "[TNC1]",
+                 "Type=USER-DEF", "ComPort=1", "[COM1]", "Device=" + modem.Device(1)});
   const std::string zebu = BinFolder() + "/zebu -NOW WAE";
   {
-    TmuxSession station(folder, zebu);
+    TmuxSession station(folder.Path(), zebu);
     ASSERT_TRUE(station.WaitFor("Set My Information"));
     station.Send({"Escape"});
     ASSERT_TRUE(station.WaitFor("Ready"));
@@ -110,7 +100,7 @@ TEST(WaeQtc, SendReceiveRestartAndReport) {
     ASSERT_EQ(station.WaitForExit(), 0);
   }
 
-  TmuxSession again(folder, zebu);
+  TmuxSession again(folder.Path(), zebu);
   ASSERT_TRUE(again.WaitFor("Set My Information"));
   again.Send({"Escape"});
   ASSERT_TRUE(again.WaitFor("4 QSOs loaded."));
@@ -138,18 +128,17 @@ TEST(WaeQtc, SendReceiveRestartAndReport) {
   }();
 
   // DL, G, OH and F on 20 m, weighed 2: 8; 4 points and 4 lines sent and 2 received: 8 x 10.
-  EXPECT_NE(ReadFile(folder + "/WAE.SUM").find("Claimed Score: 80"), std::string::npos)
-      << ReadFile(folder + "/WAE.SUM");
-  const std::string sent = ReadFile(folder + "/WAE____S.SUM");
+  EXPECT_NE(folder.Read("WAE.SUM").find("Claimed Score: 80"), std::string::npos) << folder.Read("WAE.SUM");
+  const std::string sent = folder.Read("WAE____S.SUM");
   EXPECT_NE(sent.find("20Mtrs    DK0XX        001/03"), std::string::npos) << sent;
   EXPECT_NE(sent.find("20Mtrs    DJ0YY        002/01"), std::string::npos) << sent;
   EXPECT_NE(sent.find("Total QTC's Sent = 4"), std::string::npos) << sent;
-  const std::string received = ReadFile(folder + "/WAE____R.RPT");
+  const std::string received = folder.Read("WAE____R.RPT");
   EXPECT_NE(received.find("Mtrs from OK1XX\r\n\r\n      1201/UA3AAA/123\r\n      1202/JA1XX/P/045\r\n"),
             std::string::npos)
       << received;
-  EXPECT_NE(ReadFile(folder + "/WAE____R.SUM").find("Total QTC's Received = 2"), std::string::npos);
-  EXPECT_NE(ReadFile(folder + "/WAE____S.RPT").find("/DL1ABC/001"), std::string::npos);
+  EXPECT_NE(folder.Read("WAE____R.SUM").find("Total QTC's Received = 2"), std::string::npos);
+  EXPECT_NE(folder.Read("WAE____S.RPT").find("/DL1ABC/001"), std::string::npos);
 }
 
 }  // namespace

@@ -6,14 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
-#include <sstream>
 #include <thread>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "host/linux/linuxhost.h"
+#include "support/stationfolder.h"
 #include "support/tmuxsession.h"
 #include "tui/keydecoder.h"
 
@@ -30,13 +29,6 @@ std::string Joined(const std::vector<std::string>& rows) {
   std::string text;
   for (const std::string& row : rows) text += row + "\n";
   return text;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
 }
 
 // The child: shows a frame, and notes each key until Alt-Q.
@@ -90,14 +82,9 @@ class TerminalInTmux : public testing::TestWithParam<std::string> {};
 // Each way out must leave the terminal's settings and screen as they were.
 TEST_P(TerminalInTmux, ShowsTheFrameAndLeavesTheTerminalAsItFoundIt) {
   if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "no tmux";
-  const fs::path folder = fs::temp_directory_path() / ("zebu-tmux-" + std::to_string(std::random_device()()));
-  fs::create_directories(folder);
-  struct Remover {
-    fs::path folder;
-    ~Remover() { fs::remove_all(folder); }
-  } remover{folder};
+  const StationFolder folder("tmux");
   const fs::path program = fs::read_symlink("/proc/self/exe");
-  const std::string f = folder.string();
+  const std::string& f = folder.Path();
   TmuxSession tmux(
       f, fmt::format("ulimit -c 0; stty -a > {0}/before; {1}={0} {2} --gtest_filter=TerminalChild.* "
                      "2>/dev/null; stty -a > {0}/after",
@@ -110,7 +97,7 @@ TEST_P(TerminalInTmux, ShowsTheFrameAndLeavesTheTerminalAsItFoundIt) {
   EXPECT_NE(coloured.find("44m"), std::string::npos) << coloured;  // the blue background
   EXPECT_NE(coloured.find("5m"), std::string::npos) << coloured;   // blink
 
-  const std::string pid = ReadFile(folder / "pid");
+  const std::string pid = folder.Read("pid");
   // Idle, it sleeps.
   const int64_t ticks = CpuTicks(pid);
   std::this_thread::sleep_for(500ms);
@@ -118,7 +105,7 @@ TEST_P(TerminalInTmux, ShowsTheFrameAndLeavesTheTerminalAsItFoundIt) {
 
   tmux.Send({"a"});
   tmux.Send({"C-c"});
-  for (int i = 0; i < 100 && ReadFile(folder / "keys").find("2E03") == std::string::npos; ++i) {
+  for (int i = 0; i < 100 && folder.Read("keys").find("2E03") == std::string::npos; ++i) {
     std::this_thread::sleep_for(20ms);
   }
   const std::string way_out = GetParam();
@@ -128,9 +115,9 @@ TEST_P(TerminalInTmux, ShowsTheFrameAndLeavesTheTerminalAsItFoundIt) {
     std::system(fmt::format("kill -{} {}", way_out, pid).c_str());
   }
   ASSERT_TRUE(tmux.WaitForExit()) << Joined(tmux.Screen());
-  EXPECT_EQ(ReadFile(folder / "after"), ReadFile(folder / "before"));
+  EXPECT_EQ(folder.Read("after"), folder.Read("before"));
   EXPECT_EQ(Joined(tmux.Screen()).find("ZEBU TERMINAL"), std::string::npos);
-  const std::string keys = ReadFile(folder / "keys");
+  const std::string keys = folder.Read("keys");
   EXPECT_NE(keys.find("1E61"), std::string::npos) << keys;
   EXPECT_NE(keys.find("2E03"), std::string::npos) << keys;  // Ctrl-C is a key
   if (way_out == "key") {

@@ -281,13 +281,13 @@ TEST(StationNetwork, NotesPingsPassesAndFrequenciesGoWhereTheyAreSent) {
 
 TEST(StationNetwork, ATimeBlockMovesThePcClockOfEveryStationButTheFirst) {
   Net net(3, true);
-  net[2].station.clock->SetLocal({DayNumberOf(std::chrono::year{2026} / 3 / 4), TimeOfDay(3600)});
+  net[2].station.clock.SetLocal({DayNumberOf(std::chrono::year{2026} / 3 / 4), TimeOfDay(3600)});
   net[2].network.SendTimeSync();
   net.Settle();
-  EXPECT_EQ(net[3].station.clock->LocalDate(), DayNumberOf(std::chrono::year{2026} / 3 / 4));
-  EXPECT_NEAR(net[3].station.clock->LocalSeconds().count(), 3600, 2);
-  EXPECT_NE(net[1].station.clock->LocalDate(), DayNumberOf(std::chrono::year{2026} / 3 / 4));
-  EXPECT_FALSE(net[3].station.settings->GetString("Adjust", "CLOCK").empty());  // the host clock stays
+  EXPECT_EQ(net[3].station.clock.LocalDate(), DayNumberOf(std::chrono::year{2026} / 3 / 4));
+  EXPECT_NEAR(net[3].station.clock.LocalSeconds().count(), 3600, 2);
+  EXPECT_NE(net[1].station.clock.LocalDate(), DayNumberOf(std::chrono::year{2026} / 3 / 4));
+  EXPECT_FALSE(net[3].station.settings.GetString("Adjust", "CLOCK").empty());  // the host clock stays
 }
 
 TEST(StationNetwork, ABusyStationLeavesBlocksWaitingAndTheChainSeesItNotReady) {

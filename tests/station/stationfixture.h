@@ -1,7 +1,6 @@
 // One station for tests: its own files, settings, clock and notices, on serial ports shared with others.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,25 +18,19 @@ namespace zebu {
 
 struct StationRig {
   StationRig(FakeTimer& timer, FakeSerialPorts& ports, const std::string& ini)
-      : files(system), timer_(timer) {
-    system.SetFile("ZEBU.INI", ini);
-    settings = std::make_unique<TSettingsFile>(files, "ZEBU.INI");
-    clock = std::make_unique<TUtcClock>(timer, *settings);
-    trace = std::make_unique<Trace>(files, *clock, *settings);
-    com_ports = std::make_unique<ComPorts>(ports, *settings);
-  }
+      : system({{"ZEBU.INI", ini}}), timer_(timer), clock(timer, settings), com_ports(ports, settings) {}
   StationEnvironment Environment() {
-    return {*settings, files, *clock, *trace, notices, timer_, *com_ports, [this] { return key_waiting; }};
+    return {settings, files, clock, trace, notices, timer_, com_ports, [this] { return key_waiting; }};
   }
   std::string Traced() const { return system.Bytes("ZEBU.DBG"); }
 
   FakeFileSystem system;
-  Files files;
+  Files files{system};
   FakeTimer& timer_;
-  std::unique_ptr<TSettingsFile> settings;
-  std::unique_ptr<TUtcClock> clock;
-  std::unique_ptr<Trace> trace;
-  std::unique_ptr<ComPorts> com_ports;
+  TSettingsFile settings{files, "ZEBU.INI"};
+  TUtcClock clock;
+  Trace trace{files, clock, settings};
+  ComPorts com_ports;
   RecordingNotices notices;
   bool key_waiting = false;
 };

@@ -86,12 +86,6 @@ std::optional<std::string> FakeFileSystem::FileBytes(const std::string& path) co
   return found->second->data;
 }
 
-std::vector<std::string> FakeFileSystem::FileNames() const {
-  std::vector<std::string> names;
-  for (const auto& [name, node] : names_) names.push_back(name);
-  return names;
-}
-
 size_t FakeFileSystem::StoredBytes() const {
   std::set<const Node*> counted;
   size_t bytes = 0;

@@ -27,13 +27,18 @@ class FakeFileSystem : public FileSystem {
     const void* lock_owner = nullptr;
   };
 
+  FakeFileSystem() = default;
+  // Starts with these files, each as SetFile leaves it.
+  explicit FakeFileSystem(const std::map<std::string, std::string>& files) {
+    for (const auto& [path, bytes] : files) SetFile(path, bytes);
+  }
+
   // Files, as the program would see them now.
   // Synced and named durably at once, in a folder that is there from then on.
   void SetFile(const std::string& path, std::string bytes);
   std::optional<std::string> FileBytes(const std::string& path) const;
   std::string Bytes(const std::string& path) const { return FileBytes(path).value_or(""); }  // none if absent
   bool Exists(const std::string& path) const { return names_.contains(Normal(path)); }
-  std::vector<std::string> FileNames() const;
   // The memory that the files take, written and synced, with the room their strings hold in reserve.
   size_t StoredBytes() const;
 

@@ -42,10 +42,7 @@ Cell FakeTerminal::CellAt(Point at) const {
   return frame_.cells[static_cast<size_t>((at.row - 1) * frame_.size.columns + at.column - 1)];
 }
 
-void FakeTerminal::Show(const Frame& frame) {
-  frame_ = frame;
-  ++frames_shown_;
-}
+void FakeTerminal::Show(const Frame& frame) { frame_ = frame; }
 
 std::string FakeTerminal::TakeInput() { return std::exchange(input_, {}); }
 

@@ -30,7 +30,6 @@ class FakeTerminal : public Terminal {
   // Once they run out it throws EndRequest, as when the terminal hangs up, so a test never hangs.
   KeyHook Keys(Screen& screen);
 
-  void SetSize(Size size) { size_ = size; }
   void SetInteractive(bool interactive) { interactive_ = interactive; }
   void RequestEnd() { end_requested_ = true; }
   void AddInputLine(std::string line) { lines_.push_back(std::move(line)); }
@@ -41,7 +40,6 @@ class FakeTerminal : public Terminal {
   std::string TextAt(Point at, int length) const { return Row(at.row).substr(at.column - 1, length); }
   Cell CellAt(Point at) const;
   std::optional<Point> Cursor() const { return frame_.cursor; }
-  int FramesShown() const { return frames_shown_; }
   TerminalMode Mode() const { return mode_; }
   int Bells() const { return bells_; }
   const std::string& Printed() const { return printed_; }
@@ -66,7 +64,6 @@ class FakeTerminal : public Terminal {
   bool end_requested_ = false;
   TerminalMode mode_ = TerminalMode::Lines;
   Frame frame_;
-  int frames_shown_ = 0;
   int bells_ = 0;
   std::string input_;
   std::deque<KeyEvent> keys_;

@@ -1,5 +1,7 @@
 #include "support/fakeunitport.h"
 
+#include "host/ioerror.h"
+
 namespace zebu {
 
 // What the program holds: closing it leaves the port readable for the test.
@@ -32,13 +34,6 @@ class UnitPorts::Handle final : public SerialPort {
 UnitPort* UnitPorts::Last(const std::string& device) const {
   auto [first, last] = opened_.equal_range(device);
   return first == last ? nullptr : std::prev(last)->second.get();
-}
-
-std::string UnitPorts::AllWritten(const std::string& device) const {
-  std::string all;
-  auto [first, last] = opened_.equal_range(device);
-  for (auto it = first; it != last; ++it) all += it->second->Written();
-  return all;
 }
 
 int UnitPorts::Openings(const std::string& device) const { return static_cast<int>(opened_.count(device)); }

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <utility>
 
-#include "host/ioerror.h"
 #include "host/serial.h"
 
 namespace zebu {
@@ -39,16 +38,14 @@ class UnitPort final : public SerialPort {
   const std::string& CrashBytes() const { return crash_bytes_; }
   bool DtrOn() const { return dtr_; }
   bool RtsOn() const { return rts_; }
-  // Holds the next `count` bytes back, as a busy transmitter would.
-  void SetUnsent(size_t count) { unsent_ = count; }
 
   void SetLine(const LineSettings& line) override { line_ = line; }
   void Write(std::string_view bytes) override {
     written_ += bytes;
     if (unit_) unit_->Hear(*this, bytes, line_);
   }
-  size_t Unsent() const override { return unsent_; }
-  void DiscardOutput() override { unsent_ = 0; }
+  size_t Unsent() const override { return 0; }
+  void DiscardOutput() override {}
   std::string_view Waiting() const override { return received_; }
   std::string Take(size_t count) override {
     std::string taken = received_.substr(0, count);
@@ -70,7 +67,6 @@ class UnitPort final : public SerialPort {
   std::string written_;
   std::string received_;
   std::string crash_bytes_;
-  size_t unsent_ = 0;
   bool dtr_ = false;
   bool rts_ = false;
 };
@@ -81,8 +77,6 @@ class UnitPorts final : public SerialPorts {
   void Plug(const std::string& device, SimulatedUnit* unit) { units_[device] = unit; }
   // The port last opened on the device; it stays readable after the program has closed it.
   UnitPort* Last(const std::string& device) const;
-  // Everything ever written to the device, over all its openings.
-  std::string AllWritten(const std::string& device) const;
   int Openings(const std::string& device) const;
 
   std::string DefaultDevice(int number) const override { return "/dev/ttyS" + std::to_string(number - 1); }

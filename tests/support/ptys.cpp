@@ -85,16 +85,7 @@ PtyKenwood::~PtyKenwood() {
   worker_.join();
 }
 
-std::vector<std::string> PtyKenwood::Commands() const {
-  std::lock_guard lock(mutex_);
-  return commands_;
-}
-
 void PtyKenwood::Answer(const std::string& command) {
-  {
-    std::lock_guard lock(mutex_);
-    commands_.push_back(command);
-  }
   if (command == "ID;") {
     WriteAll(pty_.Master(), "ID019;");
   } else if (command == "IF;") {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <atomic>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,16 +54,12 @@ class PtyKenwood {
   // The operator turns the dial.
   void Tune(long hz) { hz_ = hz; }
   long Hz() const { return hz_; }
-  // Every command that came, in order.
-  std::vector<std::string> Commands() const;
 
  private:
   void Answer(const std::string& command);
 
   Pty pty_;
   std::atomic<long> hz_;
-  mutable std::mutex mutex_;
-  std::vector<std::string> commands_;
   std::atomic<bool> stop_ = false;
   std::thread worker_;
 };

@@ -140,10 +140,7 @@ uint16_t CardHalUnit::In(int offset, bool) {
       return word;
     }
     case 4: return static_cast<uint16_t>(0x0004 | (unit_.Replies().empty() ? 0 : 0x0100));
-    case 8:
-      ++resets_;
-      unit_.Report({0x8009});
-      return 0;
+    case 8: unit_.Report({0x8009}); return 0;
     default: return 0;
   }
 }

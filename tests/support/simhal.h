@@ -83,14 +83,12 @@ class CardHalUnit : public SimulatedCard {
   void Out(int offset, uint16_t value, bool wide) override;
   const std::string& Text() const { return text_; }
   std::string TakeText() { return std::exchange(text_, {}); }
-  int Resets() const { return resets_; }
   // Words it delivers as received text and codes.
   void Deliver(std::initializer_list<uint16_t> words) { unit_.Report(words); }
 
  private:
   SimulatedHalUnit& unit_;
   std::string text_;
-  int resets_ = 0;
 };
 
 // Bytes for the replies, high byte first.

@@ -1,43 +1,30 @@
 #include "support/teststation.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "contest/base/factory.h"
 #include "support/buildpaths.h"
 
 namespace zebu {
-namespace {
-
-std::string ReadShipped(const std::string& name) {
-  std::ifstream file(ShareFolder() + "/" + name, std::ios::binary);
-  if (!file) throw std::runtime_error("the build has not made " + name);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-}  // namespace
 
 TestStation::TestStation(zebu::Contest contest, std::string_view own_call, std::string_view own_qth)
     : number_(contest) {
   for (const char* name : {"ARRL.CTY", "ARRL.PFX", "CQWW.CTY", "CQWW.PFX"})
-    disk_.SetFile(std::string("/shipped/") + name, ReadShipped(name));
-  settings_.SetStrings("PROFILE", {{"Call", std::string(own_call)},
-                                   {"Qth", std::string(own_qth)},
-                                   {"Advice", "False"},
-                                   {"MaxQsos", "10000"}});
+    bench_.disk.SetFile(std::string("/shipped/") + name, ShippedFile(name));
+  bench_.settings.SetStrings("PROFILE", {{"Call", std::string(own_call)},
+                                         {"Qth", std::string(own_qth)},
+                                         {"Advice", "False"},
+                                         {"MaxQsos", "10000"}});
   Start();
 }
 
 void TestStation::Start() {
-  contest_ = ContestFactory({.settings = settings_,
-                             .files = files_,
-                             .clock = clock_,
-                             .trace = trace_,
-                             .notices = notices_,
-                             .ui = ui_,
+  contest_ = ContestFactory({.settings = bench_.settings,
+                             .files = bench_.files,
+                             .clock = bench_.clock,
+                             .trace = bench_.trace,
+                             .notices = bench_.notices,
+                             .ui = bench_.ui,
                              .events = events_,
                              .serials = serials_,
                              .log_base_name = "TEST"},
@@ -52,8 +39,6 @@ void TestStation::Restart() {
   Start();
 }
 
-namespace {
-
 TQsoRecord RecordOf(const Exchange& exchange, TQsoRecord qso) {
   qso.Call = exchange.call;
   qso.RecdQth = exchange.qth;
@@ -64,10 +49,8 @@ TQsoRecord RecordOf(const Exchange& exchange, TQsoRecord qso) {
   return qso;
 }
 
-}  // namespace
-
 StoredQso TestStation::Log(const Exchange& exchange) {
-  timer_.Advance(std::chrono::minutes(1));
+  bench_.timer.Advance(std::chrono::minutes(1));
   TQsoRecord qso = RecordOf(exchange, {});
   qso.RecdRs = 59;
   if (!contest_->LogQso(qso)) throw std::logic_error("the contest refused " + exchange.call);

@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "contest/base/contest.h"
-#include "support/fakefilesystem.h"
-#include "support/faketerminal.h"
-#include "support/faketimer.h"
-#include "support/recordingnotices.h"
+#include "support/testbench.h"
 
 namespace zebu {
 
@@ -37,18 +34,21 @@ struct Exchange {
   std::string comments;
 };
 
+// The contact of an exchange, over what `qso` already holds.
+TQsoRecord RecordOf(const Exchange& exchange, TQsoRecord qso = {});
+
 class TestStation {
  public:
   // Starts the contest on an empty log. The exchange advisor is off, so no box waits for a key.
   explicit TestStation(Contest contest, std::string_view own_call = "W9XYZ", std::string_view own_qth = "IL");
 
   TContest& Rules() { return *contest_; }
-  TSettingsFile& Settings() { return settings_; }
-  FakeFileSystem& Disk() { return disk_; }
-  FakeTimer& Timer() { return timer_; }
-  FakeTerminal& Terminal() { return terminal_; }
+  TSettingsFile& Settings() { return bench_.settings; }
+  FakeFileSystem& Disk() { return bench_.disk; }
+  FakeTimer& Timer() { return bench_.timer; }
+  FakeTerminal& Terminal() { return bench_.terminal; }
   // What the contest told the operator.
-  RecordingNotices& Told() { return notices_; }
+  RecordingNotices& Told() { return bench_.notices; }
 
   // Logs a contact a minute after the last one; gives it as stored.
   StoredQso Log(const Exchange& exchange);
@@ -65,15 +65,7 @@ class TestStation {
   void Start();
 
   zebu::Contest number_;
-  FakeFileSystem disk_;
-  Files files_{disk_};
-  TSettingsFile settings_{files_, "ZEBU.INI"};
-  FakeTimer timer_;
-  FakeTerminal terminal_;
-  Ui ui_{terminal_, timer_};
-  TUtcClock clock_{timer_, settings_};
-  Trace trace_{files_, clock_, settings_};
-  RecordingNotices notices_;
+  TestBench bench_;
   RecordingEvents events_;
   TSerialNumbers serials_;
   std::unique_ptr<TContest> contest_;

@@ -33,16 +33,6 @@ int sessions = 0;
 
 }  // namespace
 
-std::string NewStationFolder(const std::string& name) {
-  static int counter = 0;
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      ("zebu-" + name + "-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder.string();
-}
-
 TmuxSession::TmuxSession(const std::string& folder, const std::string& command, int columns, int rows)
     : folder_(folder),
       socket_("zebu-test-" + std::to_string(getpid()) + "-" + std::to_string(++sessions)),

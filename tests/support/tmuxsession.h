@@ -42,7 +42,4 @@ class TmuxSession {
   std::string exit_file_;
 };
 
-// A new empty folder for a station, under the system's temporary folder.
-std::string NewStationFolder(const std::string& name);
-
 }  // namespace zebu

@@ -5,31 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "core/clock.h"
-#include "core/settingsfile.h"
-#include "core/trace.h"
 #include "station/comports.h"
 #include "station/tnc/tnc.h"
-#include "support/fakefilesystem.h"
-#include "support/faketerminal.h"
-#include "support/faketimer.h"
 #include "support/fakeunitport.h"
 #include "support/nodevices.h"
-#include "support/recordingnotices.h"
+#include "support/testbench.h"
 
 namespace zebu {
 
-struct TncStation {
-  FakeFileSystem disk;
-  Files files{disk};
-  TSettingsFile settings{files, "ZEBU.INI"};
-  FakeTerminal terminal;
-  // Keys are looked for at every tick of a wait, not as news: a key that nobody takes would end no wait.
-  FakeTimer timer;
-  Ui ui{terminal, timer};
-  TUtcClock clock{timer, settings};
-  Trace trace{files, clock, settings};
-  RecordingNotices notices{BoxAnswer::Esc, RecordingNotices::Failures::Kept};
+struct TncStation : TestBench {
+  TncStation() : TestBench({}, RecordingNotices(BoxAnswer::Esc, RecordingNotices::Failures::Kept)) {}
+
   UnitPorts serial_ports;
   ComPorts com_ports{serial_ports, settings};
   NoIoPorts io_ports;
@@ -67,7 +53,6 @@ class AeaUnit final : public SimulatedUnit {
  public:
   explicit AeaUnit(LineSettings line) : line_(line), next_(line) {}
   const LineSettings& Line() const { return line_; }
-  bool HostMode() const { return host_mode_; }
   void Hear(UnitPort& port, std::string_view bytes, const LineSettings& line) override;
 
  private:

@@ -2,9 +2,6 @@
 // the way the logger makes them.
 #pragma once
 
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
 #include "contest/base/factory.h"
@@ -18,46 +15,46 @@
 
 namespace zebu {
 
+// The Roundup on a log of a host's station folder, opened as the logger opens it.
+struct RoundupOn {
+  RoundupOn(Host& host, const std::string& base)
+      : runtime(host),
+        contest(ContestFactory({.settings = runtime.settings,
+                                .files = runtime.files,
+                                .clock = runtime.clock,
+                                .trace = runtime.trace,
+                                .notices = runtime.notices,
+                                .ui = runtime.ui,
+                                .events = events,
+                                .serials = serials,
+                                .log_base_name = base},
+                               Contest::ArrlRoundup)) {}
+
+  Runtime runtime;
+  RecordingEvents events;
+  TSerialNumbers serials;
+  std::unique_ptr<TContest> contest;
+};
+
 struct ToolFixture : ::testing::Test, ToolHost {
   // So that a test can have a station of its own too.
   void TestBody() override {}
 
   ToolFixture() {
-    for (const char* name : {"ARRL.CTY", "ARRL.PFX"}) {
-      std::ifstream file(ShareFolder() + "/" + name, std::ios::binary);
-      std::ostringstream bytes;
-      bytes << file.rdbuf();
-      disk.SetFile(std::string("/shipped/") + name, bytes.str());
-    }
+    for (const char* name : {"ARRL.CTY", "ARRL.PFX"})
+      disk.SetFile(std::string("/shipped/") + name, ShippedFile(name));
     disk.SetFile("ZEBU.INI", "[PROFILE]\r\nCall=W9XYZ\r\nQth=IL\r\nAdvice=False\r\n");
     terminal.SetInteractive(false);
   }
 
   // Logs contacts through the Roundup as the logger does, a minute apart, and closes the log.
   void MakeRoundupLog(const std::string& base, const std::vector<Exchange>& exchanges) {
-    Runtime runtime(host);
-    RecordingEvents events;
-    TSerialNumbers serials;
-    std::unique_ptr<TContest> contest = ContestFactory({.settings = runtime.settings,
-                                                        .files = runtime.files,
-                                                        .clock = runtime.clock,
-                                                        .trace = runtime.trace,
-                                                        .notices = runtime.notices,
-                                                        .ui = runtime.ui,
-                                                        .events = events,
-                                                        .serials = serials,
-                                                        .log_base_name = base},
-                                                       Contest::ArrlRoundup);
-    contest->LoadData();
+    const RoundupOn roundup(host, base);
+    roundup.contest->LoadData();
     for (const Exchange& exchange : exchanges) {
       timer.Advance(std::chrono::minutes(1));
-      TQsoRecord qso;
-      qso.Call = exchange.call;
-      qso.RecdQth = exchange.qth;
-      qso.Band = exchange.band;
-      qso.RecdSerial = exchange.serial;
-      qso.Comments = exchange.comments;
-      contest->LogQso(qso);
+      TQsoRecord qso = RecordOf(exchange);
+      roundup.contest->LogQso(qso);
     }
   }
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "host/ioerror.h"
 #include "support/fakefilesystem.h"
 #include "support/faketerminal.h"
 #include "support/faketimer.h"

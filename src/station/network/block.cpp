@@ -17,8 +17,6 @@ constexpr int kLastYear = 2099;
 template <class>
 constexpr bool kAlwaysFalse = false;
 
-std::string Padded(std::string_view text, size_t width) { return Fit(text, width); }
-
 bool PlausibleDate(DayNumber date) {
   if (date == kNoDate) return false;
   const std::chrono::year_month_day ymd = DateOf(date);
@@ -50,7 +48,7 @@ void PutBody(ByteWriter& out, const BlockBody& body) {
         } else if constexpr (std::is_same_v<Body, PongBody>) {
           out.PutString("Pong", 4);
         } else if constexpr (std::is_same_v<Body, TextBody>) {
-          out.PutString(Padded(b.text, kTextLength), kTextLength);
+          out.PutString(Fit(b.text, kTextLength), kTextLength);
         } else if constexpr (std::is_same_v<Body, TimeBody>) {
           for (int value : {b.year, b.month, b.day, b.hour, b.minute, b.second, b.hours_from_utc}) {
             out.Put(static_cast<uint16_t>(value));
@@ -71,7 +69,7 @@ void PutBody(ByteWriter& out, const BlockBody& body) {
                              std::is_same_v<Body, ClusterLineBody>) {
           const std::string text = Cut(b.text, kClusterTextLength);
           out.Put(static_cast<uint8_t>(text.size()));
-          out.PutBytes(Padded(text, kClusterTextLength));
+          out.PutBytes(Fit(text, kClusterTextLength));
         } else if constexpr (std::is_same_v<Body, UnusedBody>) {
           out.PutBytes(b.payload);
         } else if constexpr (std::is_same_v<Body, TestMessageBody>) {

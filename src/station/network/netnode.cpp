@@ -10,7 +10,7 @@ constexpr Duration kStep = 10ms;
 }  // namespace
 
 NetNode::NetNode(const StationEnvironment& environment, int port_number, bool loop)
-    : env_(environment), port_number_(port_number), loop_(loop) {
+    : env_(environment), loop_(loop) {
   timeout_ = Ticks(env_.settings.GetWord("Timeout", "Network", kDefaultTimeoutTicks));
   const LineSettings defaults{.baud = kDefaultBaud, .data_bits = 8, .parity = Parity::None, .stop_bits = 1};
   LineSettings line = defaults;
@@ -50,8 +50,7 @@ void NetNode::TransmitBlock(std::string_view block) {
     return;
   }
   if (port_->Gone()) {
-    status_ = "Device gone";
-    Trace("TransmitBlock, Error=" + status_);
+    Trace("TransmitBlock, Error=Device gone");
     return;
   }
   port_->Write(block);

@@ -37,8 +37,6 @@ class NetNode {
   // Ready or busy, on a handshake link; a ring link has no ready line.
   void SetDtr(bool on);
 
-  std::string StatusText() const { return ComPorts::Name(port_number_) + "-" + status_; }
-
  private:
   void Trace(std::string_view text) const;
   // Waits until `done` or the time is up, giving way to nothing else: the neighbour's time-outs are short.
@@ -48,12 +46,10 @@ class NetNode {
   }
 
   StationEnvironment env_;
-  int port_number_;
   bool loop_;
   Duration timeout_;
   int baud_ = kDefaultBaud;
   std::unique_ptr<SerialPort> port_;
-  std::string status_ = "OK";
 };
 
 }  // namespace zebu

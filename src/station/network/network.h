@@ -39,9 +39,7 @@ class TNetWork {
   TNetWork& operator=(const TNetWork&) = delete;
 
   int Station() const { return station_; }
-  Topology Shape() const { return topology_; }
   bool HasLinkA() const { return link_a_ != nullptr; }
-  bool HasLinkB() const { return link_b_ != nullptr; }
   void SetRadio(Radio* radio) { radio_ = radio; }
   void SetCluster(TClusterTerminal* cluster) { cluster_ = cluster; }
 
@@ -75,8 +73,6 @@ class TNetWork {
   const std::string& MessageLogName() const { return message_log_; }
 
   const std::string& LastNotice() const { return last_notice_; }
-  // The last frequency text from each station 1..8.
-  const std::string& QrgText(int station) const { return qrg_text_.at(station); }
 
  private:
   void SendBlock(const BlockBody& body, int to);

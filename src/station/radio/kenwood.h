@@ -15,11 +15,9 @@ class TKenwoodRadio : public Radio {
   void RitSteps(int steps) override;
   void ClearRit() override { Send("RC;"); }
   std::string Model() const override { return "KENWOOD"; }
-  // 'A', 'B', or a blank for a memory.
-  char Vfo() const { return vfo_; }
 
  private:
-  char vfo_ = 'A';
+  char vfo_ = 'A';  // 'A', 'B', or a blank for a memory
 };
 
 }  // namespace zebu

@@ -35,7 +35,6 @@ class Radio {
   Ticks PollTicks() const { return poll_ticks_; }
   // The band's default frequency, [RADIO] "80" to "10" in kHz.
   Hertz BandHz(Band band) const { return band_hz_[band]; }
-  bool PortOpen() const { return port_ != nullptr; }
 
  protected:
   Radio(const StationEnvironment& environment, int port_number);

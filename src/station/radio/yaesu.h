@@ -23,7 +23,6 @@ class TYaesuRadio : public Radio {
   void SetFrequency(Hertz hz) override;
   void ClearRit() override;
   std::string Model() const override;
-  char Vfo() const { return vfo_; }
 
  private:
   void Command(std::array<uint8_t, 4> parameters, uint8_t opcode);

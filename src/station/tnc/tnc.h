@@ -186,10 +186,7 @@ class TTnc {
   // For the serial kinds: opens [TNC1] ComPort, and arms the port so that the unit is unkeyed even if the
   // program crashes.
   void OpenPort(std::string_view crash_bytes, ModemLines lines = ModemLines::High);
-  bool HasPort() const { return port_ != nullptr; }
   TncPort& Port() { return *port_; }
-  // Releases the port; what was queued has been handed to the host by then.
-  void ClosePort() { port_.reset(); }
   // Puts bytes on the port, when there is one.
   void Put(std::string_view bytes) {
     if (port_) port_->Put(bytes);

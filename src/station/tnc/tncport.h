@@ -32,7 +32,6 @@ class TncPort {
     line_ = line;
     port_->SetLine(line);
   }
-  Timer& GetTimer() { return timer_; }
 
   // Waits up to 200 x 5 ms for room in the transmit buffer, then writes regardless.
   void Put(std::string_view bytes);
@@ -41,7 +40,6 @@ class TncPort {
   void PutWord(uint16_t word);
   std::optional<uint16_t> ReadWord();
 
-  bool HasWaiting() const { return !port_->Waiting().empty(); }
   std::optional<char> TakeChar();
   // Waits until `count` bytes are waiting or the time (0: 18 ticks) is up, and takes at most `count`. When
   // the time ran out, what is waiting is taken only while partial reads are on.
