@@ -148,7 +148,10 @@ void Measure(int contacts, Contest contest) {
       Median(logged), Median(logged) - echo - 2 * sync);
   std::printf("  idle, 10 s                                %8.2f %% of a core (at most 0.1)\n", idle_percent);
   std::printf("  resident                                  %8.1f MB    (at most 12)\n", resident / 1024.0);
-  std::filesystem::remove_all(folder);
+  if (getenv("ZEBU_BENCH_KEEP"))
+    std::printf("kept %s\n", folder.c_str());
+  else
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -14,6 +14,20 @@ std::string HeaderOf(std::string_view section) {
   return section.starts_with('[') ? Upper(section) : "[" + Upper(section) + "]";
 }
 
+// "[SECTION]KEY" in capitals, as the lines are indexed. Made in one piece, since scoring asks for settings
+// for every contact of the log.
+std::string IndexName(std::string_view key, std::string_view section) {
+  const bool bracketed = section.starts_with('[');
+  std::string name;
+  name.reserve(section.size() + key.size() + 2);
+  if (!bracketed) name += '[';
+  name += section;
+  if (!bracketed) name += ']';
+  name += key;
+  for (char& ch : name) ch = Upper(ch);
+  return name;
+}
+
 template <class Number>
 constexpr int64_t kLeast = std::numeric_limits<Number>::min();
 template <class Number>
@@ -59,7 +73,7 @@ void TSettingsFile::IndexLines() {
 }
 
 std::string TSettingsFile::GetRaw(std::string_view key, std::string_view section) const {
-  const auto found = key_lines_.find(HeaderOf(section) + Upper(key));
+  const auto found = key_lines_.find(IndexName(key, section));
   if (found == key_lines_.end()) return {};
   const std::string_view line = lines_[found->second];
   return Trim(line.substr(line.find('=') + 1));
@@ -121,7 +135,7 @@ bool TSettingsFile::SetStrings(std::string_view section, const std::vector<Entry
 
 void TSettingsFile::Change(std::string_view key, std::string_view section, std::string_view value) {
   const std::string header = HeaderOf(section);
-  if (const auto found = key_lines_.find(header + Upper(key)); found != key_lines_.end()) {
+  if (const auto found = key_lines_.find(IndexName(key, section)); found != key_lines_.end()) {
     std::string& line = lines_[found->second];
     if (GetRaw(key, section) != Trim(value)) line = line.substr(0, line.find('=') + 1).append(value);
     return;
