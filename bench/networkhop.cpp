@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "figures.h"
 #include "host/text.h"
 #include "ptyprogram.h"
 #include "station/network/block.h"
@@ -181,7 +182,9 @@ int Run(int samples) {
   std::printf("  the contact beyond the sync:  %8.0f us\n", contact_cost - sync);
   std::printf("  (a %d baud line itself takes %.0f us for a text block and %.0f us for a contact)\n", kBaud,
               LineMicros(66), LineMicros(103));
-  const bool within = Median(forwards) <= 2000 && contact_cost - sync <= 2000;
+  bool within = NoteFigure("a network hop: a block passed on", 2000, Median(forwards), "us");
+  within = NoteFigure("a network hop: a contact stored, beyond the sync", 2000, contact_cost - sync, "us") &&
+           within;
   std::printf("%s\n", within ? "within 2 ms a hop" : "MORE THAN 2 ms a hop");
   return within ? 0 : 1;
 }

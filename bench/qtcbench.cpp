@@ -15,9 +15,11 @@
 #include "contest/qtc/qtcrecords.h"
 #include "core/isam/fileblock.h"
 #include "core/log/logfile.h"
+#include "figures.h"
 #include "host/linux/linuxfilesystem.h"
 #include "host/linux/linuxtimer.h"
 #include "ptyprogram.h"
+#include "unsynceddisk.h"
 
 namespace zebu::bench {
 namespace {
@@ -51,7 +53,7 @@ void MakeStation(const std::string& folder, int groups) {
                                       << "[PROFILE]\r\nMaxQsos=10000\r\nCall=W9XYZ\r\nAdvice=False\r\n";
   const std::string here = std::filesystem::current_path().string();
   std::filesystem::current_path(folder);
-  LinuxFileSystem disk;
+  UnsyncedDisk disk;
   Files files(disk);
   TSettingsFile settings(files, "ZEBU.INI");
   LinuxTimer timer({});
@@ -195,4 +197,11 @@ int main(int argc, char** argv) {
               without.cpu_us);
   std::printf("  %3d QTC groups on file         %10.1f us      %10.1f us\n", groups, with.logged_us,
               with.cpu_us);
+  // No slower: within a tenth, which leaves room for the noise of a wall clock.
+  const double slower = (with.logged_us / without.logged_us - 1) * 100;
+  const bool good = zebu::bench::NoteFigure(
+      "WAE: a contact logged with " + std::to_string(groups) + " QTC groups on file, slower than with none",
+      10, slower, "%");
+  std::printf("%s\n", good ? "no slower" : "SLOWER");
+  return good ? 0 : 1;
 }
