@@ -16,6 +16,7 @@
 
 #include "benchlog.h"
 #include "contest/base/contestinfo.h"
+#include "diskyardstick.h"
 #include "figures.h"
 #include "ptyprogram.h"
 
@@ -43,13 +44,6 @@ double AnswerTime(PtyProgram& program, const std::string& key) {
   const Clock::time_point sent = Clock::now();
   program.Write(key);
   return Micros(program.LastByteOfBurst(sent, kQuiet) - sent).count();
-}
-
-// One fsync of a small write at the end of a file, as a logged contact makes.
-double SyncOnce(int file) {
-  const Clock::time_point start = Clock::now();
-  if (write(file, "87 bytes of a contact", 21) != 21 || fsync(file) != 0) return -1;
-  return Micros(Clock::now() - start).count();
 }
 
 long CpuTicks(pid_t pid) {
@@ -116,8 +110,7 @@ bool Measure(int contacts, const ContestInfo& contest) {
 
   // The yardsticks are taken between the logger's own samples, so that a busy machine weighs on both alike.
   PtyProgram cat(folder, {"/bin/cat"}, true);
-  const std::string sync_name = folder + "/sync.$$$";
-  const int sync_file = open(sync_name.c_str(), O_CREAT | O_WRONLY, 0644);
+  DiskYardstick disk(folder);
   PtyProgram zebu(folder, command, false);
   if (!zebu.WaitFor("Ready", 10s)) {
     std::printf("the logger did not get ready\n");
@@ -125,7 +118,7 @@ bool Measure(int contacts, const ContestInfo& contest) {
   }
   zebu.Drain(200ms);
 
-  std::vector<double> echoes, syncs, keys, logged;
+  std::vector<double> echoes, stores, keys, logged;
   for (int i = 0; i < kSamples; ++i) {
     echoes.push_back(AnswerTime(cat, "x"));
     keys.push_back(AnswerTime(zebu, "Q"));
@@ -134,11 +127,9 @@ bool Measure(int contacts, const ContestInfo& contest) {
   for (int i = 0; i < kSamples; ++i) {
     for (char ch : Call(i + contacts)) AnswerTime(zebu, std::string(1, ch));
     echoes.push_back(AnswerTime(cat, "x"));
-    syncs.push_back(SyncOnce(sync_file));
+    stores.push_back(disk.StoreOnce());
     logged.push_back(AnswerTime(zebu, "\x1b[F"));  // End
   }
-  close(sync_file);
-  std::filesystem::remove(sync_name);
   const long before = CpuTicks(zebu.Pid());
   std::this_thread::sleep_for(10s);
   const double idle_percent =
@@ -146,15 +137,16 @@ bool Measure(int contacts, const ContestInfo& contest) {
   const double resident_mb = static_cast<double>(ResidentKb(zebu.Pid())) / 1024;
 
   const double echo = Median(echoes);
-  const double sync = Median(syncs);
+  const double store = Median(stores);
   const double ready_ms = Median(starts);
   const double key_beyond = Median(keys) - echo;
-  const double logged_beyond = Median(logged) - echo - 2 * sync;
+  const double logged_beyond = Median(logged) - echo - store;
   const std::string name = std::string(contest.id) + " " + Grouped(contacts) + ": ";
   bool good = NoteFigure(name + "ready after the start", 100, ready_ms, "ms");
   good = NoteFigure(name + "a typed key, beyond a bare echo", 400, key_beyond, "us") && good;
-  good =
-      NoteFigure(name + "a contact logged, beyond the echo and two syncs", 1000, logged_beyond, "us") && good;
+  good = NoteFigure(name + "a contact logged, beyond the echo and the disk's two syncs", 1000, logged_beyond,
+                    "us") &&
+         good;
   good = NoteFigure(name + "idle, 10 s", 0.1, idle_percent, "% of a core") && good;
   good = NoteFigure(name + "resident", 12, resident_mb, "MB") && good;
 
@@ -162,12 +154,12 @@ bool Measure(int contacts, const ContestInfo& contest) {
               std::string(contest.id).c_str(), contacts, kSamples, kStarts);
   std::printf("  ready after start                         %8.1f ms    (at most 100 ms)\n", ready_ms);
   std::printf("  bare echo (cat) on a pseudo-terminal      %8.1f us\n", echo);
-  std::printf("  one sync of the disk                      %8.1f us\n", sync);
+  std::printf("  the disk alone storing a contact, 2 syncs %8.1f us\n", store);
   std::printf(
       "  typed key shown                           %8.1f us    beyond the echo %+.1f us (at most 400)\n",
       Median(keys), key_beyond);
   std::printf(
-      "  contact logged, synced and shown          %8.1f us    beyond echo and two syncs %+.1f us "
+      "  contact logged, synced and shown          %8.1f us    beyond the echo and the disk %+.1f us "
       "(at most 1000)\n",
       Median(logged), logged_beyond);
   std::printf("  idle, 10 s                                %8.2f %% of a core (at most 0.1)\n", idle_percent);
