@@ -3,7 +3,11 @@
 // and memory.
 //
 //   build/bin/zebubench [contest id] [contacts ...]      (by default ARRL, 4000 and 9900 contacts)
+//
+// The station folder is made in the temporary folder, or in $ZEBU_BENCH_FOLDER.
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -78,10 +82,22 @@ std::string Grouped(int number) {
   return text;
 }
 
+// The folder for the station: in $ZEBU_BENCH_FOLDER, else in the temporary folder.
+std::filesystem::path Parent() {
+  const char* chosen = getenv("ZEBU_BENCH_FOLDER");
+  return chosen != nullptr && *chosen != '\0' ? std::filesystem::path(chosen)
+                                              : std::filesystem::temp_directory_path();
+}
+
+// A folder in memory has syncs that cost nothing: there the figures are the logger's own work alone.
+bool InMemory(const std::string& folder) {
+  struct statfs facts {};
+  return statfs(folder.c_str(), &facts) == 0 && facts.f_type == TMPFS_MAGIC;
+}
+
 bool Measure(int contacts, const ContestInfo& contest) {
-  const std::string folder = (std::filesystem::temp_directory_path() /
-                              ("zebubench-" + std::to_string(getpid()) + "-" + std::to_string(contacts)))
-                                 .string();
+  const std::string folder =
+      (Parent() / ("zebubench-" + std::to_string(getpid()) + "-" + std::to_string(contacts))).string();
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::printf("Making a %s log of %d contacts ...\n", std::string(contest.id).c_str(), contacts);
@@ -141,7 +157,8 @@ bool Measure(int contacts, const ContestInfo& contest) {
   const double ready_ms = Median(starts);
   const double key_beyond = Median(keys) - echo;
   const double logged_beyond = Median(logged) - echo - store;
-  const std::string name = std::string(contest.id) + " " + Grouped(contacts) + ": ";
+  const std::string name =
+      std::string(contest.id) + " " + Grouped(contacts) + (InMemory(folder) ? ", log in memory: " : ": ");
   bool good = NoteFigure(name + "ready after the start", 100, ready_ms, "ms");
   good = NoteFigure(name + "a typed key, beyond a bare echo", 400, key_beyond, "us") && good;
   good = NoteFigure(name + "a contact logged, beyond the echo and the disk's two syncs", 1000, logged_beyond,
