@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "core/log/logfile.h"
-#include "host/linux/linuxfilesystem.h"
 #include "host/linux/linuxtimer.h"
+#include "unsynceddisk.h"
 
 namespace zebu::bench {
 namespace {
@@ -41,7 +41,7 @@ void MakeStation(const std::string& folder, int contacts, Contest contest) {
   }
   const std::string here = get_current_dir_name();
   if (chdir(folder.c_str()) != 0) throw std::runtime_error("no folder " + folder);
-  LinuxFileSystem disk;
+  UnsyncedDisk disk;
   Files files(disk);
   TSettingsFile settings(files, "ZEBU.INI");
   LinuxTimer timer({});

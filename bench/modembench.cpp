@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "benchlog.h"
+#include "figures.h"
 #include "ptyprogram.h"
 
 namespace zebu::bench {
@@ -249,7 +250,14 @@ int Run(int stream_seconds, int form_seconds) {
               stream_seconds, plain.whole ? "all there" : "TEXT LOST", plain.catch_up_ms);
   std::printf("  %3d s stream under the work sheet: %s, shown %.0f ms after the last character and Esc\n",
               form_seconds, form.whole ? "all there" : "TEXT LOST", form.catch_up_ms);
-  good = good && beyond <= 1000 && plain.whole && form.whole;
+  good = NoteFigure("a received character shown, beyond a bare echo", 1000, beyond, "us") && good;
+  good =
+      NoteFigure("115,200 baud for " + std::to_string(stream_seconds) + " s at the entry line: streams lost",
+                 0, plain.whole ? 0 : 1, "") &&
+      good;
+  good = NoteFigure("115,200 baud for " + std::to_string(form_seconds) + " s under a form: streams lost", 0,
+                    form.whole ? 0 : 1, "") &&
+         good;
   std::printf("%s\n", good ? "within the limits" : "OUTSIDE THE LIMITS");
   return good ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // Measures one hop of the station network through the built logger: a block goes into its port and out
 // again. On a pseudo-terminal the line itself costs nothing, so what is measured is what the logger adds to
-// the line's own time, which is printed beside it. The disk's sync is measured in the same run as the
-// yardstick of a stored contact.
+// the line's own time, which is printed beside it. What the disk alone takes to store a contact is measured
+// between the samples as the yardstick of a stored contact.
 //
 //   build/bin/zebunethop [samples]      (by default 100)
 #include <fcntl.h>
@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "diskyardstick.h"
+#include "figures.h"
 #include "host/text.h"
 #include "ptyprogram.h"
 #include "station/network/block.h"
@@ -90,20 +92,6 @@ class Line {
 // What a line of that speed takes for the bytes: ten bits each.
 double LineMicros(size_t bytes) { return static_cast<double>(bytes) * 10 * 1e6 / kBaud; }
 
-double SyncTime(const std::string& folder, int samples) {
-  std::vector<double> times;
-  const std::string name = folder + "/sync.$$$";
-  const int file = open(name.c_str(), O_CREAT | O_WRONLY, 0644);
-  for (int i = 0; i < samples; ++i) {
-    const Clock::time_point start = Clock::now();
-    if (write(file, "87 bytes of a contact", 21) != 21 || fsync(file) != 0) return -1;
-    times.push_back(Micros(Clock::now() - start).count());
-  }
-  close(file);
-  std::filesystem::remove(name);
-  return Median(times);
-}
-
 TQsoRecord Contact(int i) {
   TQsoRecord qso;
   qso.Date = static_cast<DayNumber>(46000);
@@ -134,7 +122,8 @@ int Run(int samples) {
       << "\r\nLoop=1\r\nComportA=1\r\n[COM1]\r\nDevice=" << line.Device() << "\r\nBaudRate=" << kBaud
       << "\r\n";
   const std::string zebu = (std::filesystem::canonical("/proc/self/exe").parent_path() / "zebu").string();
-  std::vector<double> forwards, pings, contacts;
+  std::vector<double> forwards, pings, contacts, stores;
+  DiskYardstick disk(folder);
   {
     PtyProgram program(folder, {zebu, "-NOW", "HOP"}, true);
     if (!program.WaitFor("Ready", 10s)) {
@@ -163,25 +152,29 @@ int Run(int samples) {
       contacts.push_back(Micros(Clock::now() - sent).count());
       if (forwarded != contact || pong.empty()) std::fprintf(stderr, "zebunethop: the contact was lost\n");
       program.Drain(5ms);
+      stores.push_back(disk.StoreOnce());
     }
     program.Write("\x1bq");
     program.WaitFor("Exit to DOS", 2s);
     program.Write("y");
     program.Drain(300ms);
   }
-  const double sync = SyncTime(folder, 60);
+  const double sync = Median(stores);
   std::filesystem::remove_all(folder);
   const double contact_cost = Median(contacts) - Median(pings);
   std::printf("one hop of the station network through the built logger, %d samples, medians (highest)\n",
               samples);
   std::printf("  a block passed on:            %8.0f us (%8.0f)\n", Median(forwards), Highest(forwards));
   std::printf("  a ping answered:              %8.0f us (%8.0f)\n", Median(pings), Highest(pings));
-  std::printf("  a contact stored, beyond that: %7.0f us, of which the disk's sync %.0f us\n", contact_cost,
-              sync);
+  std::printf("  a contact stored, beyond that: %7.0f us, of which the disk's two syncs %.0f us\n",
+              contact_cost, sync);
   std::printf("  the contact beyond the sync:  %8.0f us\n", contact_cost - sync);
   std::printf("  (a %d baud line itself takes %.0f us for a text block and %.0f us for a contact)\n", kBaud,
               LineMicros(66), LineMicros(103));
-  const bool within = Median(forwards) <= 2000 && contact_cost - sync <= 2000;
+  bool within = NoteFigure("a network hop: a block passed on", 2000, Median(forwards), "us");
+  within = NoteFigure("a network hop: a contact stored, beyond the disk's two syncs", 2000,
+                      contact_cost - sync, "us") &&
+           within;
   std::printf("%s\n", within ? "within 2 ms a hop" : "MORE THAN 2 ms a hop");
   return within ? 0 : 1;
 }

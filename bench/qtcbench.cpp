@@ -1,5 +1,6 @@
 // Measures logging a contact in the built logger running the WAE contest, once with empty QTC files and once
 // with 300 groups sent, each of ten contacts of the log. The QTC traffic must cost a logged contact nothing.
+// What the disk alone takes to store a contact is measured between the samples and taken off.
 //
 //   build/bin/zebuqtcbench [groups]      (by default 300)
 #include <unistd.h>
@@ -15,9 +16,12 @@
 #include "contest/qtc/qtcrecords.h"
 #include "core/isam/fileblock.h"
 #include "core/log/logfile.h"
+#include "diskyardstick.h"
+#include "figures.h"
 #include "host/linux/linuxfilesystem.h"
 #include "host/linux/linuxtimer.h"
 #include "ptyprogram.h"
+#include "unsynceddisk.h"
 
 namespace zebu::bench {
 namespace {
@@ -51,7 +55,7 @@ void MakeStation(const std::string& folder, int groups) {
                                       << "[PROFILE]\r\nMaxQsos=10000\r\nCall=W9XYZ\r\nAdvice=False\r\n";
   const std::string here = std::filesystem::current_path().string();
   std::filesystem::current_path(folder);
-  LinuxFileSystem disk;
+  UnsyncedDisk disk;
   Files files(disk);
   TSettingsFile settings(files, "ZEBU.INI");
   LinuxTimer timer({});
@@ -119,6 +123,7 @@ long CpuTicks(pid_t pid) {
 struct Timing {
   double logged_us = -1;  // median, from the End key to the last byte on the screen
   double cpu_us = -1;     // the logger's processor time for typing and logging one contact
+  double beyond_us = -1;  // the median logged beyond what the disk alone takes to store a contact
 };
 
 double Median(std::vector<double> values) {
@@ -148,15 +153,18 @@ Timing LoggedTime(int groups) {
     if (program.WaitFor("Set My Information", 20s)) program.Write("\x1b");
     if (program.WaitFor("Ready", 20s)) {
       program.Drain(300ms);
-      std::vector<double> logged;
+      std::vector<double> logged, stores;
+      DiskYardstick disk(folder);
       const long before = CpuTicks(program.Pid());
       for (int i = 0; i < kSamples; ++i) {
         for (char ch : Call(i + kContacts, 'O')) AnswerTime(program, std::string(1, ch));
         AnswerTime(program, "\t");
         AnswerTime(program, "5");
         logged.push_back(AnswerTime(program, "\x1b[F"));  // End
+        stores.push_back(disk.StoreOnce());
       }
       result.logged_us = Median(logged);
+      result.beyond_us = Median(logged) - Median(stores);
       result.cpu_us =
           static_cast<double>(CpuTicks(program.Pid()) - before) / sysconf(_SC_CLK_TCK) * 1e6 / kSamples;
     } else {
@@ -179,20 +187,29 @@ int main(int argc, char** argv) {
   const int groups = argc > 1 ? std::atoi(argv[1]) : 300;
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
   // Taken in turns, and the best of the rounds, so that other work on the machine weighs on both alike.
-  zebu::bench::Timing without{1e12, 1e12}, with{1e12, 1e12};
+  zebu::bench::Timing without{1e12, 1e12, 1e12}, with{1e12, 1e12, 1e12};
   for (int round = 0; round < rounds; ++round) {
     for (const int n : {0, groups}) {
       const zebu::bench::Timing timing = zebu::bench::LoggedTime(n);
       zebu::bench::Timing& best = n == 0 ? without : with;
       best.logged_us = std::min(best.logged_us, timing.logged_us);
       best.cpu_us = std::min(best.cpu_us, timing.cpu_us);
+      best.beyond_us = std::min(best.beyond_us, timing.beyond_us);
     }
   }
   std::printf("WAE, %d contacts in the log, %d contacts typed and logged, best of %d rounds\n",
               zebu::bench::kContacts, zebu::bench::kSamples, rounds);
-  std::printf("                                  logged (median)    processor time per contact\n");
-  std::printf("  no QTC groups on file          %10.1f us      %10.1f us\n", without.logged_us,
-              without.cpu_us);
-  std::printf("  %3d QTC groups on file         %10.1f us      %10.1f us\n", groups, with.logged_us,
-              with.cpu_us);
+  std::printf(
+      "                             logged (median)   beyond the disk   processor time per contact\n");
+  std::printf("  no QTC groups on file     %10.1f us     %10.1f us     %10.1f us\n", without.logged_us,
+              without.beyond_us, without.cpu_us);
+  std::printf("  %3d QTC groups on file    %10.1f us     %10.1f us     %10.1f us\n", groups, with.logged_us,
+              with.beyond_us, with.cpu_us);
+  // No slower: within a tenth of a millisecond, about what these wall-clock figures are good to.
+  const double slower = with.beyond_us - without.beyond_us;
+  const bool good = zebu::bench::NoteFigure(
+      "WAE: a contact logged with " + std::to_string(groups) + " QTC groups on file, beyond none", 100,
+      slower, "us");
+  std::printf("%s\n", good ? "no slower" : "SLOWER");
+  return good ? 0 : 1;
 }

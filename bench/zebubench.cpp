@@ -1,8 +1,13 @@
 // Measures the built logger through a pseudo-terminal, with a bare echo (cat) and the disk's syncs measured
-// in the same run as the yardsticks: the start, a typed key, a logged contact, idling and memory.
+// in the same run as the yardsticks: the start (the median of several), a typed key, a logged contact, idling
+// and memory.
 //
 //   build/bin/zebubench [contest id] [contacts ...]      (by default ARRL, 4000 and 9900 contacts)
+//
+// The station folder is made in the temporary folder, or in $ZEBU_BENCH_FOLDER.
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +20,8 @@
 
 #include "benchlog.h"
 #include "contest/base/contestinfo.h"
+#include "diskyardstick.h"
+#include "figures.h"
 #include "ptyprogram.h"
 
 namespace zebu::bench {
@@ -24,6 +31,7 @@ using namespace std::chrono_literals;
 
 constexpr auto kQuiet = 30ms;
 constexpr int kSamples = 60;
+constexpr int kStarts = 9;
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -40,28 +48,6 @@ double AnswerTime(PtyProgram& program, const std::string& key) {
   const Clock::time_point sent = Clock::now();
   program.Write(key);
   return Micros(program.LastByteOfBurst(sent, kQuiet) - sent).count();
-}
-
-double EchoTime(const std::string& folder) {
-  PtyProgram cat(folder, {"/bin/cat"}, true);
-  std::this_thread::sleep_for(100ms);
-  std::vector<double> times;
-  for (int i = 0; i < kSamples; ++i) times.push_back(AnswerTime(cat, "x"));
-  return Median(times);
-}
-
-double SyncTime(const std::string& folder) {
-  std::vector<double> times;
-  const std::string name = folder + "/sync.$$$";
-  const int file = open(name.c_str(), O_CREAT | O_WRONLY, 0644);
-  for (int i = 0; i < kSamples; ++i) {
-    const Clock::time_point start = Clock::now();
-    if (write(file, "87 bytes of a contact", 21) != 21 || fsync(file) != 0) return -1;
-    times.push_back(Micros(Clock::now() - start).count());
-  }
-  close(file);
-  std::filesystem::remove(name);
-  return Median(times);
 }
 
 long CpuTicks(pid_t pid) {
@@ -89,66 +75,117 @@ std::string Call(int i) {
   return call;
 }
 
-void Measure(int contacts, Contest contest) {
-  const std::string folder = (std::filesystem::temp_directory_path() /
-                              ("zebubench-" + std::to_string(getpid()) + "-" + std::to_string(contacts)))
-                                 .string();
+std::string Grouped(int number) {
+  std::string text = std::to_string(number);
+  for (auto at = static_cast<ptrdiff_t>(text.size()) - 3; at > 0; at -= 3)
+    text.insert(static_cast<size_t>(at), ",");
+  return text;
+}
+
+// The folder for the station: in $ZEBU_BENCH_FOLDER, else in the temporary folder.
+std::filesystem::path Parent() {
+  const char* chosen = getenv("ZEBU_BENCH_FOLDER");
+  return chosen != nullptr && *chosen != '\0' ? std::filesystem::path(chosen)
+                                              : std::filesystem::temp_directory_path();
+}
+
+// A folder in memory has syncs that cost nothing: there the figures are the logger's own work alone.
+bool InMemory(const std::string& folder) {
+  struct statfs facts {};
+  return statfs(folder.c_str(), &facts) == 0 && facts.f_type == TMPFS_MAGIC;
+}
+
+bool Measure(int contacts, const ContestInfo& contest) {
+  const std::string folder =
+      (Parent() / ("zebubench-" + std::to_string(getpid()) + "-" + std::to_string(contacts))).string();
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  std::printf("Making a log of %d contacts ...\n", contacts);
-  MakeStation(folder, contacts, contest);
-
-  const double echo = EchoTime(folder);
-  const double sync = SyncTime(folder);
+  std::printf("Making a %s log of %d contacts ...\n", std::string(contest.id).c_str(), contacts);
+  MakeStation(folder, contacts, contest.number);
 
   // The log was written here without what the logger derives; its first start stores that in every contact,
-  // as no log that the logger kept would need. The start measured is the next one.
+  // as no log that the logger kept would need. The starts measured are the next ones.
+  const std::vector<std::string> command = {Program("zebu"), "-NOW", "BENCH"};
   {
-    PtyProgram first(folder, {Program("zebu"), "-NOW", "BENCH"}, false);
+    PtyProgram first(folder, command, false);
     if (!first.WaitFor("Ready", 30s)) {
       std::printf("the logger did not get ready\n");
-      return;
+      return false;
     }
   }
-  const Clock::time_point started = Clock::now();
-  PtyProgram zebu(folder, {Program("zebu"), "-NOW", "BENCH"}, false);
+  std::vector<double> starts;
+  for (int i = 0; i < kStarts; ++i) {
+    const Clock::time_point started = Clock::now();
+    PtyProgram zebu(folder, command, false);
+    if (!zebu.WaitFor("Ready", 10s)) {
+      std::printf("the logger did not get ready\n");
+      return false;
+    }
+    starts.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
+  }
+
+  // The yardsticks are taken between the logger's own samples, so that a busy machine weighs on both alike.
+  PtyProgram cat(folder, {"/bin/cat"}, true);
+  DiskYardstick disk(folder);
+  PtyProgram zebu(folder, command, false);
   if (!zebu.WaitFor("Ready", 10s)) {
     std::printf("the logger did not get ready\n");
-    return;
+    return false;
   }
-  const double ready_ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
   zebu.Drain(200ms);
 
-  std::vector<double> keys;
+  std::vector<double> echoes, stores, keys, logged;
   for (int i = 0; i < kSamples; ++i) {
+    echoes.push_back(AnswerTime(cat, "x"));
     keys.push_back(AnswerTime(zebu, "Q"));
     AnswerTime(zebu, "\x7f");  // Backspace takes it away again
   }
-  std::vector<double> logged;
   for (int i = 0; i < kSamples; ++i) {
     for (char ch : Call(i + contacts)) AnswerTime(zebu, std::string(1, ch));
+    echoes.push_back(AnswerTime(cat, "x"));
+    stores.push_back(disk.StoreOnce());
     logged.push_back(AnswerTime(zebu, "\x1b[F"));  // End
   }
   const long before = CpuTicks(zebu.Pid());
   std::this_thread::sleep_for(10s);
   const double idle_percent =
       static_cast<double>(CpuTicks(zebu.Pid()) - before) / sysconf(_SC_CLK_TCK) / 10 * 100;
-  const long resident = ResidentKb(zebu.Pid());
+  const double resident_mb = static_cast<double>(ResidentKb(zebu.Pid())) / 1024;
 
-  std::printf("\n%d contacts in the log                      median of %d\n", contacts, kSamples);
+  const double echo = Median(echoes);
+  const double store = Median(stores);
+  const double ready_ms = Median(starts);
+  const double key_beyond = Median(keys) - echo;
+  const double logged_beyond = Median(logged) - echo - store;
+  const std::string name =
+      std::string(contest.id) + " " + Grouped(contacts) + (InMemory(folder) ? ", log in memory: " : ": ");
+  bool good = NoteFigure(name + "ready after the start", 100, ready_ms, "ms");
+  good = NoteFigure(name + "a typed key, beyond a bare echo", 400, key_beyond, "us") && good;
+  good = NoteFigure(name + "a contact logged, beyond the echo and the disk's two syncs", 1000, logged_beyond,
+                    "us") &&
+         good;
+  good = NoteFigure(name + "idle, 10 s", 0.1, idle_percent, "% of a core") && good;
+  good = NoteFigure(name + "resident", 12, resident_mb, "MB") && good;
+
+  std::printf("\n%s, %d contacts in the log          medians of %d (starts: of %d)\n",
+              std::string(contest.id).c_str(), contacts, kSamples, kStarts);
   std::printf("  ready after start                         %8.1f ms    (at most 100 ms)\n", ready_ms);
   std::printf("  bare echo (cat) on a pseudo-terminal      %8.1f us\n", echo);
-  std::printf("  one sync of the disk                      %8.1f us\n", sync);
+  std::printf("  the disk alone storing a contact, 2 syncs %8.1f us\n", store);
   std::printf(
       "  typed key shown                           %8.1f us    beyond the echo %+.1f us (at most 400)\n",
-      Median(keys), Median(keys) - echo);
+      Median(keys), key_beyond);
   std::printf(
-      "  contact logged, synced and shown          %8.1f us    beyond echo and two syncs %+.1f us "
+      "  contact logged, synced and shown          %8.1f us    beyond the echo and the disk %+.1f us "
       "(at most 1000)\n",
-      Median(logged), Median(logged) - echo - 2 * sync);
+      Median(logged), logged_beyond);
   std::printf("  idle, 10 s                                %8.2f %% of a core (at most 0.1)\n", idle_percent);
-  std::printf("  resident                                  %8.1f MB    (at most 12)\n", resident / 1024.0);
-  std::filesystem::remove_all(folder);
+  std::printf("  resident                                  %8.1f MB    (at most 12)\n", resident_mb);
+  if (getenv("ZEBU_BENCH_KEEP"))
+    std::printf("kept %s\n", folder.c_str());
+  else
+    std::filesystem::remove_all(folder);
+  return good;
 }
 
 }  // namespace
@@ -156,18 +193,21 @@ void Measure(int contacts, Contest contest) {
 
 int main(int argc, char** argv) {
   std::vector<int> sizes;
-  zebu::Contest contest = zebu::Contest::ArrlRoundup;
+  zebu::ContestInfo contest = *zebu::InfoOf(zebu::Contest::ArrlRoundup);
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
     bool named = false;
     for (const zebu::ContestInfo& info : zebu::AllContests()) {
       if (info.id == word) {
-        contest = info.number;
+        contest = info;
         named = true;
       }
     }
     if (!named) sizes.push_back(std::atoi(argv[i]));
   }
   if (sizes.empty()) sizes = {4000, 9900};
-  for (int contacts : sizes) zebu::bench::Measure(contacts, contest);
+  bool good = true;
+  for (int contacts : sizes) good = zebu::bench::Measure(contacts, contest) && good;
+  std::printf("%s\n", good ? "within the limits" : "OUTSIDE THE LIMITS");
+  return good ? 0 : 1;
 }

@@ -178,7 +178,7 @@ void TRecentQsos::Shift() {
 }
 
 void TRecentQsos::LoadLast() {
-  const std::vector<StoredQso> contacts = contest_.Contacts();
+  const std::vector<StoredQso> contacts = contest_.LatestContacts(static_cast<size_t>(kRows - 1));
   for (int row = 1; row < kRows; ++row) {
     const auto back = static_cast<size_t>(row);
     if (back <= contacts.size()) {

@@ -14,11 +14,24 @@ std::string HeaderOf(std::string_view section) {
   return section.starts_with('[') ? Upper(section) : "[" + Upper(section) + "]";
 }
 
-// A line break between the two, which no line holds, so that the header "[A]B" and the key "C" are not the
-// header "[A]" and the key "BC".
-std::string LineKey(std::string_view header, std::string_view key) {
-  return std::string(header) + '\n' + Upper(key);
+// Hands each character of a setting's indexed name, in capitals, to `take`, until it answers false. A line
+// break, which no line holds, stands between the header and the key, so that the header "[A]B" with the key
+// "C" is not the header "[A]" with the key "BC".
+template <class Take>
+bool SpellName(std::string_view key, std::string_view section, Take take) {
+  const bool bracketed = section.starts_with('[');
+  const auto spell = [&](std::string_view part) {
+    for (char ch : part) {
+      if (!take(Upper(ch))) return false;
+    }
+    return true;
+  };
+  return (bracketed || take('[')) && spell(section) && (bracketed || take(']')) && take('\n') && spell(key);
 }
+
+// FNV-1a, over the name's characters.
+constexpr size_t kHashStart = 14695981039346656037ULL;
+constexpr size_t kHashFactor = 1099511628211ULL;
 
 template <class Number>
 constexpr int64_t kLeast = std::numeric_limits<Number>::min();
@@ -26,6 +39,28 @@ template <class Number>
 constexpr int64_t kMost = std::numeric_limits<Number>::max();
 
 }  // namespace
+
+size_t TSettingsFile::NameHash::operator()(std::string_view indexed) const {
+  size_t hash = kHashStart;
+  for (char ch : indexed) hash = (hash ^ static_cast<unsigned char>(ch)) * kHashFactor;
+  return hash;
+}
+
+size_t TSettingsFile::NameHash::operator()(const Name& name) const {
+  size_t hash = kHashStart;
+  SpellName(name.key, name.section, [&](char ch) {
+    hash = (hash ^ static_cast<unsigned char>(ch)) * kHashFactor;
+    return true;
+  });
+  return hash;
+}
+
+bool TSettingsFile::NameEqual::operator()(std::string_view indexed, const Name& name) const {
+  size_t at = 0;
+  return SpellName(name.key, name.section,
+                   [&](char ch) { return at < indexed.size() && indexed[at++] == ch; }) &&
+         at == indexed.size();
+}
 
 TSettingsFile::TSettingsFile(Files& files, std::string_view name, Access access)
     : files_(files),
@@ -59,13 +94,13 @@ void TSettingsFile::IndexLines() {
     section_ends_[header] = i;
     const size_t equals = line.find('=');
     if (equals != std::string::npos && !line.starts_with(';') && !line.starts_with('[')) {
-      key_lines_.try_emplace(LineKey(header, Trim(line.substr(0, equals))), i);
+      key_lines_.try_emplace(header + '\n' + Upper(Trim(line.substr(0, equals))), i);
     }
   }
 }
 
 std::string TSettingsFile::GetRaw(std::string_view key, std::string_view section) const {
-  const auto found = key_lines_.find(LineKey(HeaderOf(section), key));
+  const auto found = key_lines_.find(Name{key, section});
   if (found == key_lines_.end()) return {};
   const std::string_view line = lines_[found->second];
   return Trim(line.substr(line.find('=') + 1));
@@ -127,7 +162,7 @@ bool TSettingsFile::SetStrings(std::string_view section, const std::vector<Entry
 
 void TSettingsFile::Change(std::string_view key, std::string_view section, std::string_view value) {
   const std::string header = HeaderOf(section);
-  if (const auto found = key_lines_.find(LineKey(header, key)); found != key_lines_.end()) {
+  if (const auto found = key_lines_.find(Name{key, section}); found != key_lines_.end()) {
     std::string& line = lines_[found->second];
     if (GetRaw(key, section) != Trim(value)) line = line.substr(0, line.find('=') + 1).append(value);
     return;

@@ -54,12 +54,30 @@ class TSettingsFile {
   std::optional<int64_t> NumberWithin(std::string_view key, std::string_view section, int64_t least,
                                       int64_t most) const;
 
+  // A setting's name as the lines are indexed, "[SECTION]\nKEY" in capitals, looked up without being made:
+  // scoring asks for settings for every contact of the log.
+  struct Name {
+    std::string_view key;
+    std::string_view section;
+  };
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view indexed) const;
+    size_t operator()(const Name& name) const;
+  };
+  struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+    bool operator()(std::string_view indexed, const Name& name) const;
+    bool operator()(const Name& name, std::string_view indexed) const { return (*this)(indexed, name); }
+  };
+
   Files& files_;
   std::string name_;
   Access access_;
   std::vector<std::string> lines_;
-  std::unordered_map<std::string, size_t> key_lines_;     // by "[SECTION]" and "KEY"
-  std::unordered_map<std::string, size_t> section_ends_;  // the last line, by "[SECTION]"
+  std::unordered_map<std::string, size_t, NameHash, NameEqual> key_lines_;  // by "[SECTION]\nKEY"
+  std::unordered_map<std::string, size_t> section_ends_;                    // the last line, by "[SECTION]"
   bool modified_ = false;
   std::optional<IoError> read_failure_;
   std::function<void(const IoError&)> report_;

@@ -7,11 +7,16 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zebu {
 
 class ByteWriter {
  public:
+  ByteWriter() = default;
+  // Room for `expected` bytes from the start, for a record of known size.
+  explicit ByteWriter(size_t expected) { bytes_.reserve(expected); }
+
   template <std::integral Number>
   void Put(Number value) {
     for (size_t i = 0; i < sizeof value; ++i) {
@@ -29,7 +34,8 @@ class ByteWriter {
   void PutBytes(std::string_view bytes) { bytes_ += bytes; }
   void FillTo(size_t size) { bytes_.resize(std::max(size, bytes_.size())); }
 
-  const std::string& Bytes() const { return bytes_; }
+  const std::string& Bytes() const& { return bytes_; }
+  std::string Bytes() && { return std::move(bytes_); }
 
  private:
   std::string bytes_;

@@ -308,9 +308,17 @@ void TContest::Tally(const TQsoRecord& qso, int sign) {
 }
 
 void TContest::Keep(const StoredQso& stored) {
-  if (const auto old = contacts_.find(stored.key); old != contacts_.end()) Tally(QsoOf(old->second), -1);
+  // The log is read, and mostly logged, in time order: then the contact goes at the end without a search.
+  auto kept = !contacts_.empty() && contacts_.rbegin()->first < stored.key
+                  ? contacts_.end()
+                  : contacts_.lower_bound(stored.key);
+  if (kept != contacts_.end() && kept->first == stored.key) {
+    Tally(QsoOf(kept->second), -1);
+    kept->second = Packed(stored.number, stored.qso);
+  } else {
+    kept = contacts_.emplace_hint(kept, stored.key, Packed(stored.number, stored.qso));
+  }
   Tally(stored.qso, +1);
-  const auto kept = contacts_.insert_or_assign(stored.key, Packed(stored.number, stored.qso)).first;
   const auto place = static_cast<size_t>(stored.number);
   if (place >= by_number_.size()) by_number_.resize(place + 1, contacts_.end());
   by_number_[place] = kept;
@@ -328,6 +336,15 @@ std::vector<StoredQso> TContest::Contacts() const {
   all.reserve(contacts_.size());
   for (const auto& entry : contacts_) all.push_back(Unpacked(entry));
   return all;
+}
+
+std::vector<StoredQso> TContest::LatestContacts(size_t count) const {
+  auto first = contacts_.end();
+  for (size_t taken = 0; taken < count && first != contacts_.begin(); ++taken) --first;
+  std::vector<StoredQso> latest;
+  latest.reserve(count);
+  for (auto it = first; it != contacts_.end(); ++it) latest.push_back(Unpacked(*it));
+  return latest;
 }
 
 std::optional<StoredQso> TContest::ContactAt(RecordNumber number) const {

@@ -94,6 +94,8 @@ class TContest {
   void DeleteQso(const StoredQso& stored);
   // Every contact, in time order.
   std::vector<StoredQso> Contacts() const;
+  // The last `count` contacts in time order, or all where there are fewer.
+  std::vector<StoredQso> LatestContacts(size_t count) const;
   std::optional<StoredQso> ContactAt(RecordNumber number) const;
   int QsoCount() const { return static_cast<int>(contacts_.size()); }
   TLogFile& Log() { return *log_; }

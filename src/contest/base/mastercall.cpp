@@ -32,7 +32,9 @@ TMasterList::TMasterList(std::string_view text) {
     line = line.substr(0, kCallWidth);
     if (line.empty()) continue;
     offsets_.push_back(static_cast<uint32_t>(calls_.size()));
-    for (char ch : line) calls_ += Upper(ch);
+    const size_t from = calls_.size();
+    calls_ += line;
+    for (size_t i = from; i < calls_.size(); ++i) calls_[i] = Upper(calls_[i]);
   }
   calls_.shrink_to_fit();
   offsets_.shrink_to_fit();

@@ -98,14 +98,23 @@ std::pair<std::string, std::string> CCountry::SplitAtLastDigit(std::string_view 
 }
 
 int16_t CCountry::FindPrefix(std::string_view reduced) const {
-  // The longest row that begins the call: at most eight searches, one for each length of a row.
-  for (size_t length = std::min<size_t>(reduced.size(), 8); length > 0; --length) {
+  // The longest row that begins the call. The rows that begin with the call's first n characters are one run
+  // of the sorted table, which narrows as n grows, and a row of just those characters leads its run.
+  auto first = sorted_.begin();
+  auto last = sorted_.end();
+  int16_t found = kUnknownCountry;
+  for (size_t length = 1; length <= std::min<size_t>(reduced.size(), 8); ++length) {
     const std::string_view head = reduced.substr(0, length);
-    const auto after = std::ranges::upper_bound(
-        sorted_, head, {}, [](const TPrefixRec& row) { return std::string_view(row.Prefix); });
-    if (after != sorted_.begin() && std::prev(after)->Prefix == head) return std::prev(after)->Country;
+    const auto begins = [length](const TPrefixRec& row) {
+      return std::string_view(row.Prefix).substr(0, length);
+    };
+    first = std::ranges::lower_bound(first, last, head, {}, begins);
+    last = std::ranges::upper_bound(first, last, head, {}, begins);
+    if (first == last) break;
+    // Of rows that are alike, the last counts.
+    for (auto row = first; row != last && row->Prefix == head; ++row) found = row->Country;
   }
-  return kUnknownCountry;
+  return found;
 }
 
 int16_t CCountry::Lookup(const TQsoRecord& qso) {

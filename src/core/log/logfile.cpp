@@ -115,8 +115,11 @@ void TLogFile::OpenOrMake(Opening opening) {
     return;
   }
   if (!read_only_) TakeLock();
+  // An index that is made anew in any case is not checked first.
   const TDataSet::Opened opened =
-      data_->Open(files_, data_name, kQsoRecordSize, index_name, kKeyLength, read_only_, IsLiveRecord);
+      opening == Opening::ReIndexed
+          ? data_->OpenData(files_, data_name, kQsoRecordSize, read_only_, IsLiveRecord)
+          : data_->Open(files_, data_name, kQsoRecordSize, index_name, kKeyLength, read_only_, IsLiveRecord);
   if (opened == TDataSet::Opened::NoDataFile) throw RecFileError(data_->TaStatus(), data_name, 0);
   if (opening == Opening::ReIndexed) {
     SafeCopy(files_, trace_, data_name, LogFileName("BI2"), CopyOver::Yes);
@@ -142,8 +145,14 @@ int TLogFile::ReIndex() {
   }
   std::vector<int32_t> unused;
   int indexed = 0;
+  // The records are read in runs, since the whole log is read at every start.
+  constexpr int32_t kRun = 512;
+  std::string run;
   for (int32_t number = 1; number < data.RecordCount(); ++number) {
-    const std::string bytes = data.ReadRecord(number);
+    const int32_t place = (number - 1) % kRun;
+    if (place == 0) run = data.ReadRecords(number, std::min(kRun, data.RecordCount() - number));
+    const std::string_view bytes =
+        std::string_view(run).substr(static_cast<size_t>(place) * kQsoRecordSize, kQsoRecordSize);
     const std::optional<TQsoRecord> qso = DecodeQso(bytes);
     if (!IsStatusLive(bytes) || (qso && qso->Call == "DELETE" && !read_only_)) {
       unused.push_back(number);

@@ -7,7 +7,7 @@
 namespace zebu {
 
 std::string EncodeQso(const TQsoRecord& qso) {
-  ByteWriter out;
+  ByteWriter out(kQsoRecordSize);
   out.Put(uint16_t{0});  // the status word of a live record
   out.Put(qso.Spare);
   out.Put(static_cast<uint8_t>(qso.Contest));
@@ -30,7 +30,7 @@ std::string EncodeQso(const TQsoRecord& qso) {
   out.Put(qso.Points);
   for (bool flag : {qso.ZoneMult, qso.CountryMult, qso.QthMult, qso.OtherMult, qso.Dupe}) out.Put(flag);
   out.PutString(qso.Comments, kCommentsLength);
-  return out.Bytes();
+  return std::move(out).Bytes();
 }
 
 std::optional<TQsoRecord> DecodeQso(std::string_view bytes) {

@@ -18,10 +18,9 @@ bool TDataSet::Make(Files& files, const std::string& data_name, size_t record_si
 TDataSet::Opened TDataSet::Open(Files& files, const std::string& data_name, size_t record_size,
                                 const std::string& index_name, size_t key_length, bool read_only,
                                 const TRecFile::LiveTest& is_live) {
-  CheckDataRecordSize(record_size, data_name);
-  ok_ = data_.Open(files, data_name, record_size, read_only);
-  if (!ok_) return Opened::NoDataFile;
-  data_.CheckFreeChain(is_live);
+  if (const Opened opened = OpenData(files, data_name, record_size, read_only, is_live);
+      opened == Opened::NoDataFile)
+    return opened;
   if (!files.Exists(index_name)) return Opened::NoIndex;
   try {
     if (!index_.Open(files, index_name, key_length, false, read_only)) return Opened::NoIndex;
@@ -46,8 +45,17 @@ TDataSet::Opened TDataSet::Open(Files& files, const std::string& data_name, size
   return Opened::Ok;
 }
 
+TDataSet::Opened TDataSet::OpenData(Files& files, const std::string& data_name, size_t record_size,
+                                    bool read_only, const TRecFile::LiveTest& is_live) {
+  CheckDataRecordSize(record_size, data_name);
+  ok_ = data_.Open(files, data_name, record_size, read_only);
+  if (!ok_) return Opened::NoDataFile;
+  data_.CheckFreeChain(is_live);
+  return Opened::NoIndex;
+}
+
 void TDataSet::MakeIndex(Files& files, const std::string& index_name, size_t key_length) {
-  index_.Create(files, index_name, key_length, false);
+  index_.Create(files, index_name, key_length, false, false);
 }
 
 void TDataSet::MakeIndexInMemory(const std::string& index_name, size_t key_length) {

@@ -33,8 +33,13 @@ class TDataSet {
   // lead to one (else it is dropped), and the index must hold each of them and no other.
   Opened Open(Files& files, const std::string& data_name, size_t record_size, const std::string& index_name,
               size_t key_length, bool read_only = false, const TRecFile::LiveTest& is_live = {});
-  // After NoIndex or IndexDamaged: an empty index in its place, or only in memory for a data file that is
-  // read only.
+  // Opens the data file alone, for a caller that makes the index anew: NoIndex, or NoDataFile. The free chain
+  // is checked as by Open.
+  Opened OpenData(Files& files, const std::string& data_name, size_t record_size, bool read_only = false,
+                  const TRecFile::LiveTest& is_live = {});
+  // After NoIndex or IndexDamaged: an empty index in its place, to be filled and flushed, or only in memory
+  // for a data file that is read only. It is not synced empty: an index that a power cut cuts short is found
+  // damaged at the next start and made anew.
   void MakeIndex(Files& files, const std::string& index_name, size_t key_length);
   void MakeIndexInMemory(const std::string& index_name, size_t key_length);
   void Close();

@@ -23,13 +23,15 @@ void TKeyIndex::Damaged(int32_t page) const {
   throw RecFileError(tastatus::kIndexDamaged, file_.Name(), page);
 }
 
-void TKeyIndex::Create(Files& files, const std::string& name, size_t key_length, bool allow_duplicates) {
+void TKeyIndex::Create(Files& files, const std::string& name, size_t key_length, bool allow_duplicates,
+                       bool synced) {
   if (key_length > kMaxKeyLen) throw RecFileError(tastatus::kKeyTooLong, name, 0);
   key_length_ = key_length;
   allow_duplicates_ = allow_duplicates;
   read_only_ = false;
   slots_ = {};
-  if (!file_.Create(files, name, PageRecordSize(key_length))) throw RecFileError(file_.TaStatus(), name, 0);
+  if (!file_.Create(files, name, PageRecordSize(key_length), synced))
+    throw RecFileError(file_.TaStatus(), name, 0);
   root_ = 0;
   path_.clear();
   ok_ = true;

@@ -24,8 +24,10 @@ class TKeyIndex {
  public:
   static constexpr int kCachedPages = 5;
 
-  // A new, empty index; one that cannot be made is fatal. A key length above 12 is fatal (1002).
-  void Create(Files& files, const std::string& name, size_t key_length, bool allow_duplicates);
+  // A new, empty index; one that cannot be made is fatal. A key length above 12 is fatal (1002). One that is
+  // filled at once need not be `synced` empty: what a power cut leaves of it is found damaged and made anew.
+  void Create(Files& files, const std::string& name, size_t key_length, bool allow_duplicates,
+              bool synced = true);
   // The same in memory, under a name for messages.
   void CreateInMemory(const std::string& name, size_t key_length, bool allow_duplicates);
   // False when the file cannot be opened; another page size is fatal (1004).

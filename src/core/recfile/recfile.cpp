@@ -1,5 +1,6 @@
 #include "core/recfile/recfile.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/recfile/recfileerror.h"
@@ -10,6 +11,7 @@ namespace zebu {
 namespace {
 
 constexpr size_t kNameLength = 66;
+constexpr size_t kReadAheadBytes = 8192;
 
 }  // namespace
 
@@ -50,7 +52,7 @@ auto TRecFile::Guarded(int32_t record, Work work) {
   }
 }
 
-bool TRecFile::Create(Files& files, const std::string& name, size_t item_size) {
+bool TRecFile::Create(Files& files, const std::string& name, size_t item_size, bool synced) {
   // The whole name is opened: a name cut short could be another file's.
   name_ = name;
   try {
@@ -59,13 +61,14 @@ bool TRecFile::Create(Files& files, const std::string& name, size_t item_size) {
     status_ = error.Code();
     return false;
   }
-  CreateOn(std::move(file_), name_, item_size);
-  Guarded(0, [&] { files.SyncName(name_); });
+  CreateOn(std::move(file_), name_, item_size, synced);
+  if (synced) Guarded(0, [&] { files.SyncName(name_); });
   return true;
 }
 
-void TRecFile::CreateOn(std::unique_ptr<File> file, const std::string& name, size_t item_size) {
+void TRecFile::CreateOn(std::unique_ptr<File> file, const std::string& name, size_t item_size, bool synced) {
   file_ = std::move(file);
+  ahead_.clear();
   name_ = name;
   status_ = 0;
   item_size_ = item_size;
@@ -73,11 +76,12 @@ void TRecFile::CreateOn(std::unique_ptr<File> file, const std::string& name, siz
   header_ = TFileHeader{.ItemSize = static_cast<uint16_t>(item_size)};
   record_count_ = 1;
   Guarded(0, [&] { file_->WriteAt(0, EncodeHeader(header_, item_size_)); });
-  Flush();
+  if (synced) Flush();
 }
 
 bool TRecFile::Open(Files& files, const std::string& name, size_t item_size, bool read_only, int other_size) {
   name_ = name;
+  ahead_.clear();
   try {
     file_ = files.Open(name_, read_only ? OpenMode::Read : OpenMode::Update);
   } catch (const IoError& error) {
@@ -103,6 +107,7 @@ void TRecFile::Close() {
   if (!file_) return;
   if (!read_only_) Guarded(0, [&] { file_->WriteAt(0, EncodeHeader(header_, item_size_)); });
   file_.reset();
+  ahead_.clear();
 }
 
 void TRecFile::Flush() {
@@ -115,9 +120,35 @@ void TRecFile::Flush() {
 
 std::string TRecFile::ReadRecord(int32_t number) {
   if (number < 0 || number >= record_count_) Fail(tastatus::kShortRead, number);
+  if (number >= 1) {
+    const auto held = static_cast<int32_t>(ahead_.size() / item_size_);
+    if (number < ahead_first_ || number >= ahead_first_ + held) {
+      const size_t run = std::min(std::max<size_t>(1, kReadAheadBytes / item_size_),
+                                  static_cast<size_t>(record_count_ - number));
+      ahead_.clear();
+      std::string bytes = Guarded(number, [&] {
+        return file_->ReadAt(int64_t{number} * static_cast<int64_t>(item_size_), run * item_size_);
+      });
+      // Records taken but not yet written lie beyond the file's end: only those that are there are held.
+      bytes.resize(bytes.size() - bytes.size() % item_size_);
+      if (bytes.empty()) Fail(tastatus::kShortRead, number);
+      ahead_ = std::move(bytes);
+      ahead_first_ = number;
+    }
+    return ahead_.substr(static_cast<size_t>(number - ahead_first_) * item_size_, item_size_);
+  }
   std::string bytes = Guarded(
       number, [&] { return file_->ReadAt(int64_t{number} * static_cast<int64_t>(item_size_), item_size_); });
   if (bytes.size() != item_size_) Fail(tastatus::kShortRead, number);
+  return bytes;
+}
+
+std::string TRecFile::ReadRecords(int32_t first, int32_t count) {
+  if (first < 0 || count < 0 || first + count > record_count_) Fail(tastatus::kShortRead, first);
+  const size_t size = static_cast<size_t>(count) * item_size_;
+  std::string bytes =
+      Guarded(first, [&] { return file_->ReadAt(int64_t{first} * static_cast<int64_t>(item_size_), size); });
+  if (bytes.size() != size) Fail(tastatus::kShortRead, first);
   return bytes;
 }
 
@@ -126,6 +157,8 @@ void TRecFile::WriteRecord(int32_t number, std::string_view bytes) {
   if (read_only_) Fail(105, number);
   Guarded(number, [&] { file_->WriteAt(int64_t{number} * static_cast<int64_t>(item_size_), bytes); });
   record_count_ = std::max(record_count_, number + 1);
+  if (number >= ahead_first_ && static_cast<size_t>(number - ahead_first_) * item_size_ < ahead_.size())
+    ahead_.replace(static_cast<size_t>(number - ahead_first_) * item_size_, item_size_, bytes);
 }
 
 int32_t TRecFile::LinkOf(int32_t number) {

@@ -37,10 +37,11 @@ class TRecFile {
   // Whether a record on the free chain is in fact in use, so that the chain must not be followed.
   using LiveTest = std::function<bool(int32_t number, std::string_view record)>;
 
-  // False, with TaStatus() the host's code, when the file cannot be made; a bad size is fatal.
-  bool Create(Files& files, const std::string& name, size_t item_size);
+  // False, with TaStatus() the host's code, when the file cannot be made; a bad size is fatal. Unless
+  // `synced` is false, the empty file and its name survive a power cut once this returns.
+  bool Create(Files& files, const std::string& name, size_t item_size, bool synced = true);
   // The same on a file that is open already, such as one in memory.
-  void CreateOn(std::unique_ptr<File> file, const std::string& name, size_t item_size);
+  void CreateOn(std::unique_ptr<File> file, const std::string& name, size_t item_size, bool synced = true);
   // False, with TaStatus(), when the file cannot be opened. A header of another record size is fatal, with
   // the status `other_size`.
   bool Open(Files& files, const std::string& name, size_t item_size, bool read_only = false,
@@ -52,6 +53,8 @@ class TRecFile {
   bool IsOpen() const { return file_ != nullptr; }
 
   std::string ReadRecord(int32_t number);
+  // `count` records from `first` on, in one read: for walking the whole file.
+  std::string ReadRecords(int32_t first, int32_t count);
   void WriteRecord(int32_t number, std::string_view bytes);
   // Reuses the first freed record, or appends.
   int32_t NewRecord(std::string_view bytes);
@@ -89,6 +92,10 @@ class TRecFile {
   size_t item_size_ = 0;
   TFileHeader header_;
   int32_t record_count_ = 0;
+  // The records after one that was read, read with it: the log is read through at every start, and one read
+  // of many records costs about what a read of one does. Writes through this file change them too.
+  int32_t ahead_first_ = 0;
+  std::string ahead_;
   bool read_only_ = false;
   int status_ = 0;
 };
