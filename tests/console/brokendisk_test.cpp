@@ -191,6 +191,11 @@ TEST(BrokenDisk, EachQtcStepOfTheWaeContestTellsTheOperatorAndKeepsEveryEarlierC
       const bool fails = fault == Fault::ReadOnly || !step.restarts;
       EXPECT_EQ(told.find(step.told) != std::string::npos, fails) << told;
       EXPECT_EQ(exit_code != 0, fails) << station.Terminal().PrintedErrors();
+      // A QTC file that cannot be written says why.
+      if (!step.restarts) {
+        const char* why = fault == Fault::Full ? "No space left on device" : "Read-only file system";
+        EXPECT_NE(told.find(why), std::string::npos) << told;
+      }
       Mend(station);
       ExpectWaeWhole(station);
     }

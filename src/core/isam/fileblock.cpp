@@ -52,7 +52,8 @@ bool TFileBlock::Io(const std::function<void()>& work) {
   try {
     work();
     return true;
-  } catch (const IoError&) {
+  } catch (const IoError& error) {
+    io_reason_ = error.Reason();
     return Fail(isamerror::kIoFailure);
   }
 }
