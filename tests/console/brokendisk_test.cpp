@@ -162,6 +162,10 @@ TEST(BrokenDisk, EachQtcStepOfTheWaeContestTellsTheOperatorAndKeepsEveryEarlierC
       {"send a group", "DJ0YY" + Ctrl('s') + kCtrlEnter, "The log is closed and the program ends."},
       {"receive a group", Received("SM0ZZ", "003", {"1300", "UA9AAA", "12"}),
        "The log is closed and the program ends."},
+      {"correct a sent group", "EDIT SQTC" + kTab + kTab + kTab + Ctrl('y') + "DK0XY" + kCtrlEnter,
+       "The log is closed and the program ends."},
+      {"correct a received group", "EDIT RQTC" + kTab + kTab + kTab + Ctrl('y') + "OK1XY" + kCtrlEnter,
+       "The log is closed and the program ends."},
       // Opening the QTC files takes no room; on a read-only disk the log is the first to fail.
       {"open the QTC files at a start", "", "DISK IO ERROR", true},
   };
