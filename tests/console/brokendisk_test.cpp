@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "contest/qtc/qtcrecords.h"
 #include "core/log/logfile.h"
 #include "core/runtime.h"
+#include "host/text.h"
 #include "support/wholestation.h"
 
 namespace zebu {
@@ -96,6 +98,143 @@ TEST(BrokenDisk, EachWriteOfAContestTellsTheOperatorAndKeepsEveryEarlierContact)
       station.TypeFromEntry(60s, Alt('q') + "y");
       EXPECT_EQ(station.Run(), 0) << station.Terminal().PrintedErrors() << station.ScreenText();
     }
+  }
+}
+
+// The station keeps the log of the WAE contest under RR, and its QTC files beside it.
+void MakeWae(WholeStation& station) {
+  station.Disk().SetFile("ZEBU.INI",
+                         station.Disk().Bytes("ZEBU.INI") + "[CURRENT]\r\nContest=WAEDC RTTY Contest\r\n");
+}
+
+const std::string kCtrlEnter = "\n";
+
+std::string Contact(const std::string& call, const std::string& serial) {
+  return call + kTab + serial + kEnd + Alt('w');
+}
+
+// A group received from `call` on the receive screen, typed field by field: number, count, then the lines.
+std::string Received(const std::string& call, const std::string& group,
+                     const std::vector<std::string>& lines) {
+  std::string keys =
+      call + Ctrl('r') + group + kTab + PadLeft(std::to_string(lines.size() / 3), 2, '0') + kTab;
+  for (const std::string& field : lines) keys += kTab + field;
+  return keys + kCtrlEnter;
+}
+
+// Three contacts sent to DK0XX in group 001, two lines received from OK1XX, and one contact not yet sent.
+const std::string kEarlierWae = Contact("DL1ABC", "1") + Contact("G3XYZ", "2") + Contact("OH2BH", "3") +
+                                "DK0XX" + Ctrl('s') + kCtrlEnter + Alt('w') +
+                                Received("OK1XX", "007", {"1201", "UA3AAA", "123", "1202", "JA1XX", "45"}) +
+                                Alt('w') + Contact("F5AAA", "4");
+
+// After the disk is mended: every contact is in the log, the earlier groups are in the reports, and the
+// QTC files take a new group.
+void ExpectWaeWhole(WholeStation& station) {
+  const std::vector<std::string> calls = CallsInLog(station);
+  for (const char* call : {"DL1ABC", "G3XYZ", "OH2BH", "F5AAA"})
+    EXPECT_NE(std::ranges::find(calls, call), calls.end()) << call;
+  bool saved = false;
+  station.TypeFromEntry(1s, "DJ0YY" + Ctrl('s') + kCtrlEnter);
+  station.At(3s, [&] { saved = station.Shows("QTC sent data saved to disk."); });
+  station.TypeFromEntry(5s, "WRITELOG" + kTab);
+  station.TypeFromEntry(30s, Alt('q') + "y");
+  EXPECT_EQ(station.Run(), 0) << station.Terminal().PrintedErrors() << station.ScreenText();
+  EXPECT_TRUE(saved);
+  const std::string sent = station.Disk().Bytes(QtcStem("RR") + "S.SUM");
+  EXPECT_NE(sent.find("20Mtrs    DK0XX        001/03"), std::string::npos) << sent;
+  EXPECT_NE(sent.find("20Mtrs    DJ0YY        002/01"), std::string::npos) << sent;
+  EXPECT_NE(sent.find("Total QTC's Sent = 4"), std::string::npos) << sent;
+  const std::string received = station.Disk().Bytes(QtcStem("RR") + "R.RPT");
+  EXPECT_NE(received.find("from OK1XX\r\n\r\n      1201/UA3AAA/123\r\n      1202/JA1XX/045\r\n"),
+            std::string::npos)
+      << received;
+}
+
+TEST(BrokenDisk, EachQtcStepOfTheWaeContestTellsTheOperatorAndKeepsEveryEarlierContactAndGroup) {
+  struct QtcStep {
+    const char* name;
+    std::string keys;
+    const char* told;
+    bool restarts = false;  // the earlier contacts are logged in a run of their own, and the step is a start
+  };
+  const QtcStep steps[] = {
+      {"send a group", "DJ0YY" + Ctrl('s') + kCtrlEnter, "The log is closed and the program ends."},
+      {"receive a group", Received("SM0ZZ", "003", {"1300", "UA9AAA", "12"}),
+       "The log is closed and the program ends."},
+      {"correct a sent group", "EDIT SQTC" + kTab + kTab + kTab + Ctrl('y') + "DK0XY" + kCtrlEnter,
+       "The log is closed and the program ends."},
+      {"correct a received group", "EDIT RQTC" + kTab + kTab + kTab + Ctrl('y') + "OK1XY" + kCtrlEnter,
+       "The log is closed and the program ends."},
+      // Opening the QTC files takes no room; on a read-only disk the log is the first to fail.
+      {"open the QTC files at a start", "", "DISK IO ERROR", true},
+  };
+  for (const Fault fault : {Fault::Full, Fault::ReadOnly}) {
+    for (const QtcStep& step : steps) {
+      SCOPED_TRACE(std::string(step.name) +
+                   (fault == Fault::Full ? " on a full disk" : " on a read-only disk"));
+      WholeStation station(std::chrono::sys_days{std::chrono::year{2026} / 11 / 14} + 20h);
+      MakeWae(station);
+      station.Disk().MakeFolder("BACKUP");
+      if (step.restarts) {
+        station.TypeFromEntry(1s, kEarlierWae + Alt('q') + "y");
+        ASSERT_EQ(station.Run(), 0) << station.Terminal().PrintedErrors();
+        Break(station, fault);
+      } else {
+        station.TypeFromEntry(1s, kEarlierWae);
+        station.At(10s, [&] { Break(station, fault); });
+        station.TypeFromEntry(11s, step.keys);
+      }
+      std::string told;
+      for (int look = 0; look < 12; ++look) {
+        station.At(12s + look * 2s, [&] { told += station.ScreenText(); });
+        station.TypeAt(13s + look * 2s, kEnter);
+      }
+      station.TypeFromEntry(40s, Alt('q') + "y");
+      const int exit_code = station.Run();
+      const bool fails = fault == Fault::ReadOnly || !step.restarts;
+      EXPECT_EQ(told.find(step.told) != std::string::npos, fails) << told;
+      EXPECT_EQ(exit_code != 0, fails) << station.Terminal().PrintedErrors();
+      // A QTC file that cannot be written says why.
+      if (!step.restarts) {
+        const char* why = fault == Fault::Full ? "No space left on device" : "Read-only file system";
+        EXPECT_NE(told.find(why), std::string::npos) << told;
+      }
+      Mend(station);
+      ExpectWaeWhole(station);
+    }
+  }
+}
+
+TEST(BrokenDisk, AFirstStartOfTheWaeContestOnAFillingDiskLeavesNoQtcFileHalfMade) {
+  // The room left runs through the start's writes: the settings, the log, then each QTC file in turn.
+  for (int room = 0; room <= 9000; room += 100) {
+    SCOPED_TRACE("room for " + std::to_string(room) + " bytes");
+    WholeStation station(std::chrono::sys_days{std::chrono::year{2026} / 11 / 14} + 20h);
+    MakeWae(station);
+    station.Disk().MakeFolder("BACKUP");
+    station.Disk().LimitSpace(room);
+    std::string told;
+    for (int look = 0; look < 12; ++look) {
+      station.At(1s + look * 2s, [&] { told += station.ScreenText(); });
+      station.TypeAt(2s + look * 2s, kEnter);
+    }
+    station.TypeFromEntry(30s, Alt('q') + "y");
+    const int exit_code = station.Run();
+    EXPECT_TRUE(exit_code == 0 || !station.Terminal().PrintedErrors().empty()) << exit_code;
+    // A contest that goes on and told of no failure has made every file of both QTC files.
+    if (exit_code == 0 && told.find("SEVERE ERROR") == std::string::npos) {
+      for (const char* file : {"S.DAT", "S.IX", "S.DIA", "R.DAT", "R.IX", "R.DIA"})
+        EXPECT_TRUE(station.Disk().FileBytes(QtcStem("RR") + file)) << file;
+    }
+
+    Mend(station);
+    bool saved = false;
+    station.TypeFromEntry(1s, Contact("DL1ABC", "1") + "DK0XX" + Ctrl('s') + kCtrlEnter);
+    station.At(5s, [&] { saved = station.Shows("QTC sent data saved to disk."); });
+    station.TypeFromEntry(10s, Alt('q') + "y");
+    EXPECT_EQ(station.Run(), 0) << station.Terminal().PrintedErrors();
+    EXPECT_TRUE(saved) << station.ScreenText();
   }
 }
 

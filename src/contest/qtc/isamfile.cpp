@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contest/qtc/qtcrecords.h"
+#include "host/text.h"
 
 namespace zebu {
 
@@ -34,8 +35,11 @@ void TIsamFile::ReportError(int error) {
   error_ = error;
   trace_.TraceLine(trace_prefix_ + std::to_string(error));
   block_.Close();
+  // A failed read or write says why under the number: a full disk, say.
+  const std::string why = error == isamerror::kIoFailure ? Cut(block_.IoReason(), 48) : "";
+  const std::string closing = "The log is closed and the program ends.";
   notices_.MessageBox4("SEVERE ERROR", "QTC file " + block_.Name() + ": error " + std::to_string(error),
-                       "The log is closed and the program ends.", "");
+                       why.empty() ? closing : why, why.empty() ? "" : closing);
   throw IsamFatal(block_.Name() + ": error " + std::to_string(error), error);
 }
 

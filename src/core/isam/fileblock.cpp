@@ -52,7 +52,8 @@ bool TFileBlock::Io(const std::function<void()>& work) {
   try {
     work();
     return true;
-  } catch (const IoError&) {
+  } catch (const IoError& error) {
+    io_reason_ = error.Reason();
     return Fail(isamerror::kIoFailure);
   }
 }
@@ -130,7 +131,12 @@ bool TFileBlock::Open(const std::string& name) {
   Close();
   error_ = 0;
   name_ = name;
-  if (!files_.Exists(WithExt(name, "DAT"))) return Fail(isamerror::kNoDataFile);
+  // A data file without its whole header holds no record: its creation was cut short, by a full disk say.
+  // Beside the save file of a rebuild it asks for the rebuild again; alone, it is made anew as a missing one
+  // is.
+  const std::optional<int64_t> size = files_.FileSizeOf(WithExt(name, "DAT"));
+  if (!size || *size < kHeaderUsed)
+    return Fail(files_.Exists(WithExt(name, "SAV")) ? isamerror::kRebuildIndex : isamerror::kNoDataFile);
   if (!Io([&] { dat_ = files_.Open(WithExt(name, "DAT"), OpenMode::Update); })) return false;
   const bool opened = Io([&] {
     dia_ = files_.Open(WithExt(name, "DIA"), OpenMode::OpenOrCreate);

@@ -105,6 +105,8 @@ class TFileBlock {
 
   int Error() const { return error_; }
   bool Succeeded() const { return error_ == 0; }
+  // The system's words for the last read or write that failed (error 10140), such as a full disk.
+  const std::string& IoReason() const { return io_reason_; }
   const std::string& Name() const { return name_; }
 
  private:
@@ -174,6 +176,7 @@ class TFileBlock {
   std::vector<KeyHead> key_heads_;
   std::map<int, std::optional<IsamEntry>> positions_;
   int error_ = 0;
+  std::string io_reason_;
 
   // The change under way.
   int change_depth_ = 0;

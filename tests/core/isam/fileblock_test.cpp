@@ -147,6 +147,30 @@ TEST_F(FileBlockTest, AMissingIndexAsksForARebuildThatKeepsLiveRecordsAndDropsDu
   EXPECT_FALSE(disk.Exists("QTC.SAV"));
 }
 
+TEST_F(FileBlockTest, ACreationOrARebuildThatAFullDiskCutShortIsDoneAgainAtTheNextOpen) {
+  // The data file of a creation is left without its header: the next open takes it for a missing file.
+  TFileBlock other(files);
+  disk.LimitSpace(0);
+  EXPECT_FALSE(other.Create("NEW", kLength, kKeys));
+  disk.Unlimited();
+  EXPECT_FALSE(other.Open("NEW"));
+  EXPECT_EQ(other.Error(), isamerror::kNoDataFile);
+
+  // A rebuild keeps the old data file as its save file: the next open asks for the rebuild again.
+  Add(1, "DL1ABC");
+  Add(2, "G3XYZ");
+  block.Close();
+  files.DeleteFileIfPresent("QTC.IX");
+  disk.LimitSpace(0);
+  EXPECT_FALSE(block.Rebuild("QTC", kLength, kKeys, KeyOf, true));
+  disk.Unlimited();
+  EXPECT_FALSE(block.Open("QTC"));
+  EXPECT_EQ(block.Error(), isamerror::kRebuildIndex);
+  ASSERT_TRUE(block.Rebuild("QTC", kLength, kKeys, KeyOf, true));
+  ASSERT_TRUE(block.Open("QTC"));
+  EXPECT_EQ(Groups(), (std::vector<std::string>{"001", "002"}));
+}
+
 TEST_F(FileBlockTest, APowerCutAtAnyWriteLeavesTheChangeWholeOrUndone) {
   for (int i = 1; i <= 70; ++i) Add(i, "DL" + std::to_string(i) + "AA");  // the root has split
   block.Close();
