@@ -49,6 +49,17 @@ void Mend(WholeStation& station) {
   station.Disk().SetReadOnly(false);
 }
 
+// Runs the station from 12 s on: what the screen shows every 2 s, each box answered with Enter, and at 40 s
+// the logger left. The screens shown go to `told`; the logger's exit code comes back.
+int RunToTheEnd(WholeStation& station, std::string& told) {
+  for (int look = 0; look < 12; ++look) {
+    station.At(12s + look * 2s, [&] { told += station.ScreenText(); });
+    station.TypeAt(13s + look * 2s, kEnter);
+  }
+  station.TypeFromEntry(40s, Alt('q') + "y");
+  return station.Run();
+}
+
 const std::string kEarlier = "W1AW" + kTab + "CT" + kEnd + Alt('w') + "K1ZZ" + kTab + "MA" + kEnd + Alt('w') +
                              "N2XX" + kTab + "NY" + kEnd;
 
@@ -74,12 +85,7 @@ TEST(BrokenDisk, EachWriteOfAContestTellsTheOperatorAndKeepsEveryEarlierContact)
       station.At(10s, [&] { Break(station, fault); });
       station.TypeFromEntry(11s, step.keys);
       std::string told;
-      for (int look = 0; look < 12; ++look) {
-        station.At(12s + look * 2s, [&] { told += station.ScreenText(); });
-        station.TypeAt(13s + look * 2s, kEnter);
-      }
-      station.TypeFromEntry(40s, Alt('q') + "y");
-      const int exit_code = station.Run();
+      const int exit_code = RunToTheEnd(station, told);
       const bool fails = fault == Fault::ReadOnly || step.needs_room;
       EXPECT_EQ(told.find(step.told) != std::string::npos, fails) << told;
       // The logger either goes on and leaves when asked, or stops and says why.
@@ -186,12 +192,7 @@ TEST(BrokenDisk, EachQtcStepOfTheWaeContestTellsTheOperatorAndKeepsEveryEarlierC
         station.TypeFromEntry(11s, step.keys);
       }
       std::string told;
-      for (int look = 0; look < 12; ++look) {
-        station.At(12s + look * 2s, [&] { told += station.ScreenText(); });
-        station.TypeAt(13s + look * 2s, kEnter);
-      }
-      station.TypeFromEntry(40s, Alt('q') + "y");
-      const int exit_code = station.Run();
+      const int exit_code = RunToTheEnd(station, told);
       const bool fails = fault == Fault::ReadOnly || !step.restarts;
       EXPECT_EQ(told.find(step.told) != std::string::npos, fails) << told;
       EXPECT_EQ(exit_code != 0, fails) << station.Terminal().PrintedErrors();

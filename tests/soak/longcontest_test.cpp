@@ -12,9 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "contest/base/factory.h"
-#include "core/runtime.h"
-#include "support/teststation.h"
+#include "support/roundupon.h"
 #include "support/wholestation.h"
 
 namespace zebu {
@@ -137,21 +135,9 @@ struct Reread {
 };
 
 Reread ScoreFromFiles(WholeStation& station) {
-  Runtime runtime(station.WholeHost());
-  RecordingEvents events;
-  TSerialNumbers serials;
-  std::unique_ptr<TContest> contest = ContestFactory({.settings = runtime.settings,
-                                                      .files = runtime.files,
-                                                      .clock = runtime.clock,
-                                                      .trace = runtime.trace,
-                                                      .notices = runtime.notices,
-                                                      .ui = runtime.ui,
-                                                      .events = events,
-                                                      .serials = serials,
-                                                      .log_base_name = "RR"},
-                                                     Contest::ArrlRoundup);
-  contest->LoadData();
-  return {contest->Score(), contest->QsoCount()};
+  const RoundupOn roundup(station.WholeHost(), "RR");
+  roundup.contest->LoadData();
+  return {roundup.contest->Score(), roundup.contest->QsoCount()};
 }
 
 TEST(LongContest, FortyEightHoursOfEverythingNeitherFailNorGrowAndTheScoreSurvivesARestart) {

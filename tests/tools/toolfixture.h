@@ -4,37 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "contest/base/factory.h"
 #include "core/failures.h"
 #include "core/log/logfile.h"
 #include "core/runtime.h"
 #include "support/buildpaths.h"
+#include "support/roundupon.h"
 #include "support/teststation.h"
 #include "support/toolhost.h"
 #include "tools/programs.h"
 
 namespace zebu {
-
-// The Roundup on a log of a host's station folder, opened as the logger opens it.
-struct RoundupOn {
-  RoundupOn(Host& host, const std::string& base)
-      : runtime(host),
-        contest(ContestFactory({.settings = runtime.settings,
-                                .files = runtime.files,
-                                .clock = runtime.clock,
-                                .trace = runtime.trace,
-                                .notices = runtime.notices,
-                                .ui = runtime.ui,
-                                .events = events,
-                                .serials = serials,
-                                .log_base_name = base},
-                               Contest::ArrlRoundup)) {}
-
-  Runtime runtime;
-  RecordingEvents events;
-  TSerialNumbers serials;
-  std::unique_ptr<TContest> contest;
-};
 
 struct ToolFixture : ::testing::Test, ToolHost {
   // So that a test can have a station of its own too.
