@@ -254,54 +254,49 @@ std::string ListingLine(const std::string& listing, const std::string& call) {
   return listing.substr(start == std::string::npos ? 0 : start + 1, listing.find('\r', at) - start - 1);
 }
 
-// The 21st contact within the minute before midnight is stored on its day at 86,400 s or more: every view of
-// it is on the next day, and a correction of its time keeps it there.
+// Contacts stored on their day at 86,400 s or more are on the next day in every view, and a correction of
+// the time, in the Edit QSO screen or in the entry rows, keeps them there.
 TEST(ConsoleEndToEnd, AContactStoredPastMidnightIsOnTheNextDay) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   const StationFolder station = RoundupStation();
-  {
-    TestStation made(Contest::ArrlRoundup);
-    made.Log({"W1AW", "CT"});
-    const StoredQso late = made.Log({"K1ZZ", "ME"});
-    TQsoRecord moved = late.qso;
-    moved.Date = DayNumberOf(std::chrono::year{2026} / 1 / 3);
-    moved.Time = TimeOfDay{86410};
-    ASSERT_EQ(made.Rules().EditQso(late, moved).qso.Time, TimeOfDay{86410});
-    station.Put("TEST.BIN", *made.Disk().FileBytes("TEST.BIN"));
-    station.Put("TEST.NDX", *made.Disk().FileBytes("TEST.NDX"));
-  }
+  PutPastMidnightLog(station);
   Logger logger(station);
   OperatorTerminal& s = logger.terminal;
-  logger.Keyword("writelog");
-  ASSERT_TRUE(s.WaitFor("Report Preparation Complete"));
-  for (const std::string listing : {"TEST.ALL", "TEST.20"})
-    EXPECT_EQ(ListingLine(station.Read(listing), "K1ZZ").substr(0, 15), "20 260104 0000 ") << listing;
+  const auto write_listings = [&] {
+    std::filesystem::remove(station.Path() + "/TEST.ALL");
+    logger.Keyword("writelog");
+    for (int i = 0; i < 100 && !station.Exists("TEST.ALL"); ++i) std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(s.WaitFor("Report Preparation Complete"));
+  };
+  write_listings();
+  for (const std::string listing : {"TEST.ALL", "TEST.20"}) {
+    EXPECT_EQ(ListingLine(station.Read(listing), "W1AW").substr(0, 15), "20 260103 0000 ") << listing;
+    EXPECT_EQ(ListingLine(station.Read(listing), "K1ZZ").substr(0, 15), "20 260103 0000 ") << listing;
+  }
+
+  // The newest contact is the first row below the entry line.
+  s.Keys({"Down", "BTab"});
+  s.Type("0002");
+  s.Keys({"Up", "Tab"});
+  EXPECT_TRUE(s.WaitFor("0002 K1ZZ "));
 
   s.Keys({"M-e"});
   ASSERT_TRUE(s.WaitFor("Callsign    K1ZZ"));
-  EXPECT_TRUE(s.WaitFor("Date        26/01/04"));
+  EXPECT_TRUE(s.WaitFor("Date        26/01/03"));
+  EXPECT_TRUE(s.WaitFor("Time        00:02"));
+  s.Keys({"F7"});
+  ASSERT_TRUE(s.WaitFor("Callsign    W1AW"));
+  EXPECT_TRUE(s.WaitFor("Date        26/01/03"));
   EXPECT_TRUE(s.WaitFor("Time        00:00"));
   s.Keys({"Down"});
   s.Type("0001");
   s.Keys({"F3"});
   ASSERT_TRUE(s.WaitGone("Edit QSO Information"));
-  EXPECT_TRUE(s.WaitFor("0001 K1ZZ "));
-  s.Keys({"M-e"});
-  EXPECT_TRUE(s.WaitFor("Date        26/01/04"));
-  EXPECT_TRUE(s.WaitFor("Time        00:01"));
-  s.Keys({"F4"});
-  ASSERT_TRUE(s.WaitGone("Edit QSO Information"));
+  EXPECT_TRUE(s.WaitFor("0001 W1AW "));
 
-  // The same correction in the entry rows: the newest contact is the first row below the entry line.
-  s.Keys({"Down", "BTab"});
-  s.Type("0002");
-  s.Keys({"Up", "Tab"});
-  EXPECT_TRUE(s.WaitFor("0002 K1ZZ "));
-  std::filesystem::remove(station.Path() + "/TEST.ALL");
-  logger.Keyword("writelog");
-  for (int i = 0; i < 100 && !station.Exists("TEST.ALL"); ++i) std::this_thread::sleep_for(100ms);
-  EXPECT_EQ(ListingLine(station.Read("TEST.ALL"), "K1ZZ").substr(0, 15), "20 260104 0002 ");
-  EXPECT_EQ(ListingLine(station.Read("TEST.ALL"), "W1AW").substr(0, 3), "20 ");
+  write_listings();
+  EXPECT_EQ(ListingLine(station.Read("TEST.ALL"), "W1AW").substr(0, 15), "20 260103 0001 ");
+  EXPECT_EQ(ListingLine(station.Read("TEST.ALL"), "K1ZZ").substr(0, 15), "20 260103 0002 ");
 }
 
 // The time since the last contact, as the rate window shows it; empty when it shows none.
