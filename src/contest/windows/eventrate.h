@@ -35,7 +35,7 @@ class TEventRate {
   const TUtcClock& clock_;
   const Trace& trace_;
   std::array<int64_t, kSlots> times_{};  // newest first
-  DateTime made_;
+  DateTime made_;                        // an empty log counts the time since its last contact from here
   DayNumber start_date_;
   int count_ = 0;
 };
