@@ -31,9 +31,28 @@ constexpr int F(int n) {
 EditQsoScreen::EditQsoScreen(Ui& ui, KeyTable& keys, KeyHook key_hook, TContest& contest)
     : ui_(ui), keys_(keys), key_hook_(std::move(key_hook)), contest_(contest) {}
 
+// The form shows the contact at its moment: a stored time of 86400 s or more is on the next day.
+TQsoRecord EditQsoScreen::AsShown(const TQsoRecord& qso) {
+  TQsoRecord shown = qso;
+  const DateTime when = qso.When();
+  shown.Date = when.date;
+  shown.Time = when.time;
+  return shown;
+}
+
 void EditQsoScreen::Show(const StoredQso& stored) {
   shown_ = stored;
-  edit_rec_ = stored.qso;
+  edit_rec_ = AsShown(stored.qso);
+}
+
+// A contact whose moment was not changed keeps its stored date and time, and with them its key.
+TQsoRecord EditQsoScreen::Edited() const {
+  TQsoRecord edited = edit_rec_;
+  if (Normalised({edited.Date, edited.Time}) == shown_->qso.When()) {
+    edited.Date = shown_->qso.Date;
+    edited.Time = shown_->qso.Time;
+  }
+  return edited;
 }
 
 std::optional<size_t> EditQsoScreen::IndexOfShown(const std::vector<StoredQso>& contacts) const {
@@ -45,7 +64,7 @@ std::optional<size_t> EditQsoScreen::IndexOfShown(const std::vector<StoredQso>& 
 
 void EditQsoScreen::Commit() {
   if (!shown_ || !Changed()) return;
-  Show(contest_.EditQso(*shown_, edit_rec_));
+  Show(contest_.EditQso(*shown_, Edited()));
 }
 
 void EditQsoScreen::Step(int direction) {
@@ -186,7 +205,7 @@ void EditQsoScreen::Run() {
         Step(1);
         break;
       case F(10): staying = Delete(); break;
-      case Form::kQuit: edit_rec_ = shown_->qso; break;
+      case Form::kQuit: edit_rec_ = AsShown(shown_->qso); break;
       default: break;
     }
     form.SetCurrentField(form.CurrentField());

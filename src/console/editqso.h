@@ -18,8 +18,11 @@ class EditQsoScreen {
   void Run();
 
  private:
+  static TQsoRecord AsShown(const TQsoRecord& qso);
   void Show(const StoredQso& stored);
-  bool Changed() const { return edit_rec_ != shown_->qso; }
+  // The contact as the form holds it, to be stored.
+  TQsoRecord Edited() const;
+  bool Changed() const { return Edited() != shown_->qso; }
   void Commit();
   void Search(bool from_first);
   // Whether the screen stays.
@@ -33,7 +36,7 @@ class EditQsoScreen {
   KeyHook key_hook_;
   TContest& contest_;
   std::optional<StoredQso> shown_;  // as it is in the log
-  TQsoRecord edit_rec_;             // as the form shows it
+  TQsoRecord edit_rec_;             // as the form shows it, at the contact's moment
   std::string search_text_;
 };
 

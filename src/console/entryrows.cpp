@@ -59,7 +59,7 @@ TimeOfDay TimeOf(const TQsoRecord& qso, QsoField field) {
   switch (field) {
     case QsoField::SentTime: return qso.SentTime;
     case QsoField::RecdExtra: return TimeOfDay(qso.RecdExtra);
-    default: return qso.Time;
+    default: return qso.When().time;
   }
 }
 
@@ -67,7 +67,7 @@ void SetTime(TQsoRecord& qso, QsoField field, TimeOfDay time) {
   switch (field) {
     case QsoField::SentTime: qso.SentTime = time; break;
     case QsoField::RecdExtra: qso.RecdExtra = static_cast<int32_t>(time.count()); break;
-    default: qso.Time = time; break;
+    default: qso.SetTimeOfDay(time); break;
   }
 }
 

@@ -22,8 +22,9 @@ class Applying {
 };
 
 std::string Described(const QsoIdentity& meant) {
+  const DateTime when = Normalised({meant.date, meant.time});
   return fmt::format("{} on {} m at {} {}", meant.call, kBandNames[meant.band],
-                     FormatDate("yy-mm-dd", meant.date), FormatTime("hh:mm:ss", meant.time));
+                     FormatDate("yy-mm-dd", when.date), FormatTime("hh:mm:ss", when.time));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The logger as the operator meets it, in a real terminal.
 #include <filesystem>
+#include <regex>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "e2e/operator.h"
+#include "support/teststation.h"
 
 namespace zebu {
 namespace {
@@ -241,6 +244,116 @@ TEST(ConsoleEndToEnd, OnTheAirOnlyTheOperatingKeysAct) {
   ASSERT_TRUE(s.WaitGone("Kbd"));
   s.Keys({"M-e"});
   EXPECT_TRUE(s.WaitFor("Edit QSO Information"));
+}
+
+// The line of a listing that holds the call, empty when none does.
+std::string ListingLine(const std::string& listing, const std::string& call) {
+  const size_t at = listing.find(" " + call + " ");
+  if (at == std::string::npos) return {};
+  const size_t start = listing.rfind('\n', at);
+  return listing.substr(start == std::string::npos ? 0 : start + 1, listing.find('\r', at) - start - 1);
+}
+
+// Contacts stored on their day at 86,400 s or more are on the next day in every view, and a correction of
+// the time, in the Edit QSO screen or in the entry rows, keeps them there.
+TEST(ConsoleEndToEnd, AContactStoredPastMidnightIsOnTheNextDay) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  const StationFolder station = RoundupStation();
+  PutPastMidnightLog(station);
+  Logger logger(station);
+  OperatorTerminal& s = logger.terminal;
+  const auto write_listings = [&] {
+    std::filesystem::remove(station.Path() + "/TEST.ALL");
+    logger.Keyword("writelog");
+    for (int i = 0; i < 100 && !station.Exists("TEST.ALL"); ++i) std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(s.WaitFor("Report Preparation Complete"));
+  };
+  write_listings();
+  for (const std::string listing : {"TEST.ALL", "TEST.20"}) {
+    EXPECT_EQ(ListingLine(station.Read(listing), "W1AW").substr(0, 15), "20 260103 0000 ") << listing;
+    EXPECT_EQ(ListingLine(station.Read(listing), "K1ZZ").substr(0, 15), "20 260103 0000 ") << listing;
+  }
+
+  // The newest contact is the first row below the entry line.
+  s.Keys({"Down", "BTab"});
+  s.Type("0002");
+  s.Keys({"Up", "Tab"});
+  EXPECT_TRUE(s.WaitFor("0002 K1ZZ "));
+
+  s.Keys({"M-e"});
+  ASSERT_TRUE(s.WaitFor("Callsign    K1ZZ"));
+  EXPECT_TRUE(s.WaitFor("Date        26/01/03"));
+  EXPECT_TRUE(s.WaitFor("Time        00:02"));
+  s.Keys({"F7"});
+  ASSERT_TRUE(s.WaitFor("Callsign    W1AW"));
+  EXPECT_TRUE(s.WaitFor("Date        26/01/03"));
+  EXPECT_TRUE(s.WaitFor("Time        00:00"));
+  s.Keys({"Down"});
+  s.Type("0001");
+  s.Keys({"F3"});
+  ASSERT_TRUE(s.WaitGone("Edit QSO Information"));
+  EXPECT_TRUE(s.WaitFor("0001 W1AW "));
+
+  write_listings();
+  EXPECT_EQ(ListingLine(station.Read("TEST.ALL"), "W1AW").substr(0, 15), "20 260103 0001 ");
+  EXPECT_EQ(ListingLine(station.Read("TEST.ALL"), "K1ZZ").substr(0, 15), "20 260103 0002 ");
+}
+
+// The time since the last contact, as the rate window shows it; empty when it shows none.
+std::string SinceShown(const OperatorTerminal& s) {
+  std::smatch found;
+  const std::string screen = s.Screen();
+  return std::regex_search(screen, found, std::regex(R"(\d:\d\d:\d\d)")) ? found.str() : "";
+}
+
+// The last figure of a screen row, counted from 1, such as the score at the row's end.
+std::string LastWordOf(const OperatorTerminal& s, int row) {
+  const std::string text = s.Rows().at(static_cast<size_t>(row - 1));
+  const size_t end = text.find_last_not_of(' ');
+  if (end == std::string::npos) return {};
+  const size_t start = text.find_last_of(' ', end);
+  return text.substr(start == std::string::npos ? 0 : start + 1, end - start);
+}
+
+// A deletion is shown at once: the score, and the multiplier and the worked-before time of the call shown.
+TEST(ConsoleEndToEnd, TheWindowsBesideTheReceiveWindowFollowADeletion) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  const StationFolder station = RoundupStation();
+  Logger logger(station);
+  OperatorTerminal& s = logger.terminal;
+  logger.Log("W1AW", "CT");
+  logger.Log("K1ZZ", "ME");
+  EXPECT_EQ(LastWordOf(s, 15), "4");
+  EXPECT_EQ(LastWordOf(s, 11), "WORKED");  // ME on 20 m
+  EXPECT_NE(s.Rows().at(3).find("20 - "), std::string::npos);
+  s.Keys({"M-e", "F10"});
+  ASSERT_TRUE(s.WaitFor("Press Enter to delete this record"));
+  s.Keys({"Enter"});
+  ASSERT_TRUE(s.WaitFor("Callsign    W1AW"));
+  s.Keys({"F4"});
+  ASSERT_TRUE(s.WaitGone("Edit QSO Information"));
+  EXPECT_EQ(LastWordOf(s, 15), "1");
+  EXPECT_EQ(LastWordOf(s, 11), "NEEDED");
+  EXPECT_EQ(LastWordOf(s, 4), "-") << "K1ZZ is no longer worked on 20 m";
+}
+
+// The clock is set to the middle of a minute: a time since the contact that counted from the stored time,
+// cut to the minute, would show half a minute at once.
+TEST(ConsoleEndToEnd, TheRateWindowCountsFromTheStartAndFromTheMomentOfLogging) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  const auto host_second =
+      std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()).time_since_epoch().count() %
+      60;
+  const StationFolder station("rate", {"[PROFILE]", "Call=W9XYZ", "Qth=IL", "Advice=No", "[CLOCK]",
+                                       fmt::format("Adjust={}", (90 - host_second) % 60)});
+  Logger logger(station);
+  OperatorTerminal& s = logger.terminal;
+  // An empty log counts from the start.
+  for (int i = 0; i < 50 && SinceShown(s) < "0:00:02"; ++i) std::this_thread::sleep_for(100ms);
+  EXPECT_GE(SinceShown(s), "0:00:02");
+  EXPECT_LT(SinceShown(s), "0:00:20");
+  logger.Log("W1AW", "CT");
+  EXPECT_LE(SinceShown(s), "0:00:05");
 }
 
 TEST(ConsoleEndToEnd, ABackupOpensAsALog) {

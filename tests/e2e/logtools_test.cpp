@@ -113,6 +113,19 @@ TEST(LogTools, ALogGoesThroughEveryProgramAndOpensWithTheRightContactsAndScore) 
   EXPECT_EQ(found, expected);
 }
 
+// Contacts stored on their day at 86,400 s or more are exported, and zapped, on the next day.
+TEST(LogTools, AContactStoredPastMidnightGoesOutOnTheNextDay) {
+  const StationFolder folder("tools");
+  folder.Put("ZEBU.INI", kIni);
+  PutPastMidnightLog(folder);
+  ASSERT_EQ(RunIn(folder, "entrygen", "").code, 0);
+  EXPECT_TRUE(Contains(folder.Read("W9XYZ.LOG"), "RY 2026-01-03 0000 W9XYZ         599 IL     K1ZZ "));
+  ASSERT_EQ(RunIn(folder, "logxport", "TEST").code, 0);
+  EXPECT_TRUE(Contains(folder.Read("TEST.ADI"), "<qso_date:8:d>20260103 <time_on:6>000010 "));
+  const Outcome zapped = RunIn(folder, "callzap", "TEST", "k1zz\n");
+  EXPECT_TRUE(Contains(zapped.output, " 01/03/26 ")) << zapped.output;
+}
+
 // Each program on a log of 9,900 contacts, as a contest of a busy multi-operator station leaves it.
 TEST(LogTools, EachProgramWorksOnALargeLog) {
   ToolFixture maker;

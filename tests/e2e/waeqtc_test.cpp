@@ -28,6 +28,15 @@ bool WaitGone(const TmuxSession& session, const std::string& text) {
   return false;
 }
 
+// The score as the window right of the receive window shows it, at the end of row 15.
+std::string ScoreShown(const TmuxSession& session) {
+  const std::string row = session.Screen().at(14);
+  const size_t end = row.find_last_not_of(' ');
+  return end == std::string::npos
+             ? ""
+             : row.substr(row.find_last_of(' ', end) + 1, end - row.find_last_of(' ', end));
+}
+
 void RightClick(TmuxSession& session, int row, int column) {
   session.Type("\x1b[<2;" + std::to_string(column) + ";" + std::to_string(row) + "M");
   std::this_thread::sleep_for(150ms);
@@ -62,9 +71,11 @@ TEST(WaeQtc, SendReceiveRestartAndReport) {
     ASSERT_TRUE(station.WaitFor("Send QTC Data"));
     EXPECT_TRUE(station.WaitFor("QTC 001/03 DK0XX"));
     EXPECT_GT(RowOf(station, "/DL1ABC "), 0);
+    EXPECT_EQ(ScoreShown(station), "18");  // DL, G and OH weighed 2, three points
     station.Send({"F1"});
     station.Send({"C-j"});
     ASSERT_TRUE(station.WaitFor("QTC sent data saved to disk."));
+    EXPECT_EQ(ScoreShown(station), "36") << "three lines sent";
 
     // A group from OK1XX, clicked line by line while the modem goes on printing.
     station.Send({"M-w"});
@@ -83,6 +94,7 @@ TEST(WaeQtc, SendReceiveRestartAndReport) {
     EXPECT_TRUE(station.WaitFor("1201/UA3AAA "));
     station.Send({"C-j"});
     ASSERT_TRUE(station.WaitFor("QTC received data saved to disk."));
+    EXPECT_EQ(ScoreShown(station), "48") << "two lines received";
 
     // One more contact: only it is offered to the next station.
     station.Send({"M-w"});

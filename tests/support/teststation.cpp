@@ -1,6 +1,7 @@
 #include "support/teststation.h"
 
 #include <stdexcept>
+#include <tuple>
 
 #include "contest/base/factory.h"
 #include "support/buildpaths.h"
@@ -69,6 +70,20 @@ StoredQso TestStation::Contact(std::string_view call) const {
     if (it->qso.Call == call) return *it;
   }
   throw std::logic_error("no contact with " + std::string(call));
+}
+
+void PutPastMidnightLog(const StationFolder& folder) {
+  TestStation made(Contest::ArrlRoundup);
+  for (const auto& [call, qth, time] : {std::tuple{"W1AW", "CT", 86403}, {"K1ZZ", "ME", 86410}}) {
+    const StoredQso logged = made.Log({call, qth});
+    TQsoRecord moved = logged.qso;
+    moved.Date = DayNumberOf(std::chrono::year{2026} / 1 / 2);
+    moved.Time = TimeOfDay{time};
+    if (made.Rules().EditQso(logged, moved).qso.Time != moved.Time)
+      throw std::logic_error("the contact was not stored at its time");
+  }
+  folder.Put("TEST.BIN", *made.Disk().FileBytes("TEST.BIN"));
+  folder.Put("TEST.NDX", *made.Disk().FileBytes("TEST.NDX"));
 }
 
 }  // namespace zebu

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "contest/base/contest.h"
+#include "support/stationfolder.h"
 #include "support/testbench.h"
 
 namespace zebu {
@@ -70,5 +71,10 @@ class TestStation {
   TSerialNumbers serials_;
   std::unique_ptr<TContest> contest_;
 };
+
+// Puts a Roundup log TEST into the folder with W1AW and K1ZZ stored on 2 January 2026 at 86,403 s and
+// 86,410 s, as the 22nd and 24th contacts logged within the minute before midnight are: both were made on
+// 3 January.
+void PutPastMidnightLog(const StationFolder& folder);
 
 }  // namespace zebu

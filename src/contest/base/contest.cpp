@@ -149,7 +149,7 @@ int TContest::LoadData() {
     scoring_key_.reset();
     if (DerivedFieldsDiffer(qso, stored.qso)) log_->PutQsoAt(stored.number, qso);
     Keep({stored.number, stored.key, qso});
-    rate_win_->AddEvent({qso.Date, qso.Time});
+    rate_win_->AddEvent(qso.When());
   }
   country_->ClearCurrent();
   const auto taken = std::chrono::duration_cast<std::chrono::seconds>(env_.ui.Now() - started).count();
@@ -220,6 +220,8 @@ void TContest::ScoreContact(TQsoRecord& qso) {
 
 bool TContest::LogQso(TQsoRecord& qso, bool from_network) {
   if (!from_network) PrepareQso(qso);
+  // The moment of logging, with its seconds: the stored time is cut to the minute.
+  const DateTime logged = qso.When();
   qso.Contest = number_;
   FillOwnExchange(qso);
   if (const std::optional<TCountryRec> country = CountryOf(qso)) qso.Country = country->MainPrefix;
@@ -240,7 +242,7 @@ bool TContest::LogQso(TQsoRecord& qso, bool from_network) {
 
   const int capacity = Capacity(env_.settings);
   if (env_.serials.Total() >= capacity) throw FatalError::LogFull(capacity);
-  ShowStored(qso, from_network);
+  ShowStored(qso, logged, from_network);
   env_.events.Stored(Unpacked(*contacts_.find(stored.key)), from_network);
   return true;
 }
@@ -252,9 +254,8 @@ StoredQso TContest::EditQso(const StoredQso& stored, const TQsoRecord& edited) {
   Forget(stored);
   Keep(rewritten);
   Rederive();
-  Recount();
+  ShowChange();
   const StoredQso result = Unpacked(*contacts_.find(rewritten.key));
-  score_win_->Update(score_);
   env_.events.Changed(stored, result);
   return result;
 }
@@ -263,8 +264,7 @@ void TContest::DeleteQso(const StoredQso& stored) {
   if (!log_->DeleteQso(stored)) return;
   Forget(stored);
   Rederive();
-  Recount();
-  score_win_->Update(score_);
+  ShowChange();
   env_.events.Deleted(stored);
 }
 
@@ -297,6 +297,13 @@ void TContest::Recount() {
   counters_.Points.Total() = counters_.Points.SumOfBands();
   CountMults(counters_);
   score_ = ScoreOf(counters_);
+}
+
+void TContest::ShowChange() {
+  Recount();
+  score_win_->Update(score_);
+  top_win_->Refresh();
+  bot_win_->Refresh();
 }
 
 // The contacts' own counts follow every contact that comes, changes or goes, so that a new contact costs no
@@ -399,11 +406,11 @@ void TContest::CreateWindows() {
   bot_win_ = std::make_unique<TBotWin>(env_.ui, *this, beam_headings_.get());
 }
 
-void TContest::ShowStored(const TQsoRecord& qso, bool from_network) {
+void TContest::ShowStored(const TQsoRecord& qso, DateTime logged, bool from_network) {
   if (!from_network) {
     top_win_->Show(qso.Call);
     bot_win_->Show(qso.Call, qso.RecdQth);
-    rate_win_->AddEvent({qso.Date, qso.Time});
+    rate_win_->AddEvent(logged);
   }
   score_win_->Update(score_);
   rate_win_->Update();

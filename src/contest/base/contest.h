@@ -275,6 +275,9 @@ class TContest {
   void PrintDistrictReport(const DistrictSheets& sheets);
   // Counts the score again from the contacts, as after every change.
   void Recount();
+  // After a change that is stored: counts again and shows the new figures at once, the score and the
+  // worked-before and multiplier windows of the call that they show.
+  void ShowChange();
 
  private:
   void PrepareQso(TQsoRecord& qso);
@@ -293,7 +296,8 @@ class TContest {
 
   // The windows' part of storing a contact: a local one is shown and counted for the rate.
   void CreateWindows();
-  void ShowStored(const TQsoRecord& qso, bool from_network);
+  // `logged` is the moment of logging, with the seconds that the stored time has lost.
+  void ShowStored(const TQsoRecord& qso, DateTime logged, bool from_network);
 
   ContestEnvironment env_;
   Contest number_;

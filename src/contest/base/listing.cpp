@@ -52,7 +52,7 @@ std::string ListingText(const LogColumns& columns, std::string_view page_title,
       report.Line(columns.LogHeader());
     }
     columns.CountOnPage(qso, totals);
-    report.Line(columns.FormatLogLine(qso, date_text(qso.Date)));
+    report.Line(columns.FormatLogLine(qso, date_text(qso.When().date)));
     ++page_lines;
     if (page_lines % 10 == 0 && page_lines < kListingPageLines) report.Line("");
     if (page_lines == kListingPageLines) end_page();

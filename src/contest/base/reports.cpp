@@ -7,7 +7,7 @@
 namespace zebu {
 
 std::string TContest::FormatLogLine(const TQsoRecord& qso) const {
-  return Columns().FormatLogLine(qso, env_.clock.DateText(qso.Date));
+  return Columns().FormatLogLine(qso, env_.clock.DateText(qso.When().date));
 }
 
 std::string TContest::SummaryLocation() const {

@@ -26,6 +26,14 @@ constexpr std::array<EntryField, 9> kEntryFields = {{
 
 constexpr PerBand<int64_t> kBandWeights = {4, 3, 2, 2, 2};
 
+// The lines of a QTC group made with the contact, matched at the contact's moment as the groups are stored.
+template <class QtcFile>
+int QtcLinesOf(QtcFile* file, const TQsoRecord& qso) {
+  if (!file) return 0;
+  const DateTime when = qso.When();
+  return file->LinesNear(qso.Call, when.time, when.date);
+}
+
 }  // namespace
 
 // --- The listing. ---
@@ -37,8 +45,8 @@ std::string TWaeColumns::FormatLogLine(const TQsoRecord& qso, std::string_view d
                                  PadLeft(std::to_string(qso.RecdSerial), 4, '0'), PadRight(qso.Country, 5),
                                  qso.CountryMult ? " C " : "   ", qso.Points);
   if (qso.Dupe) line += "-DUPE";
-  const int sent = sent_ ? sent_->LinesNear(qso.Call, qso.Time, qso.Date) : 0;
-  const int received = received_ ? received_->LinesNear(qso.Call, qso.Time, qso.Date) : 0;
+  const int sent = QtcLinesOf(sent_, qso);
+  const int received = QtcLinesOf(received_, qso);
   if (sent > 0) line += fmt::format("  {}S", sent);
   if (received > 0) line += fmt::format("  {}R", received);
   return line;
@@ -52,8 +60,8 @@ void TWaeColumns::CountOnPage(const TQsoRecord& qso, PageTotals& totals) const {
   if (qso.CountryMult) ++totals[kCountries];
   if (!qso.Dupe) ++totals[kContacts];
   totals[kPoints] += qso.Points;
-  totals[kSent] += sent_ ? sent_->LinesNear(qso.Call, qso.Time, qso.Date) : 0;
-  totals[kReceived] += received_ ? received_->LinesNear(qso.Call, qso.Time, qso.Date) : 0;
+  totals[kSent] += QtcLinesOf(sent_, qso);
+  totals[kReceived] += QtcLinesOf(received_, qso);
 }
 
 std::vector<std::string> TWaeColumns::PageFooter(int page_number, const PageTotals& totals) const {
@@ -172,7 +180,7 @@ void TWaeContest::SendQtc(std::string_view call, Band band, QtcScreens& screens)
   const bool same = !Trim(station).empty() && SameContinent(station);
   send_->SendQtc(station, band, same, recv_.get(),
                  [&](TQtcSendRec& group) { return screens.SendScreen(group); });
-  Recount();
+  ShowChange();
 }
 
 void TWaeContest::ReceiveQtc(std::string_view call, Band band, QtcScreens& screens) {
@@ -181,19 +189,19 @@ void TWaeContest::ReceiveQtc(std::string_view call, Band band, QtcScreens& scree
   const bool same = !Trim(station).empty() && SameContinent(station);
   recv_->ReceiveQtc(station, band, same, send_.get(),
                     [&](TQtcRecvRec& group) { return screens.ReceiveScreen(group); });
-  Recount();
+  ShowChange();
 }
 
 void TWaeContest::EditSentQtcs(QtcScreens& screens) {
   if (!send_) return;
   send_->EditScreen(screens);
-  Recount();
+  ShowChange();
 }
 
 void TWaeContest::EditReceivedQtcs(QtcScreens& screens) {
   if (!recv_) return;
   recv_->EditScreen(screens);
-  Recount();
+  ShowChange();
 }
 
 void TWaeContest::EditQsoFields(Form& form, TQsoRecord& qso) {

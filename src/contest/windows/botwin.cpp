@@ -23,6 +23,7 @@ void TBotWin::Show(const TQsoRecord& entry) {
   scratch.RecdQth = Cut(entry.RecdQth, kQthLength);
   scratch.RecdSerial = entry.RecdSerial;
   scratch.Band = entry.Band;
+  shown_ = scratch;
   const MultiplierView view = contest_.DescribeMultiplier(scratch);
 
   std::string label = view.label;
@@ -43,6 +44,10 @@ void TBotWin::Show(const TQsoRecord& entry) {
       window_.Write(2 + static_cast<int>(band), 1, std::string(kBandNames[band]) + " -       ",
                     colours.window);
   }
+}
+
+void TBotWin::Refresh() {
+  if (shown_) Show(*shown_);
 }
 
 }  // namespace zebu

@@ -2,6 +2,7 @@
 // that is worked already or still needed. What it counts for is the contest's to say.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "contest/base/headings.h"
@@ -20,12 +21,15 @@ class TBotWin {
   void Show(std::string_view call, std::string_view qth);
   // For contests whose multiplier lies in another field of the entry, such as a year licensed.
   void Show(const TQsoRecord& entry);
+  // The entry shown last, shown again after a change of the log.
+  void Refresh();
 
  private:
   Ui& ui_;
   TContest& contest_;
   const TBeamHeadings* headings_;
   Window window_;
+  std::optional<TQsoRecord> shown_;
 };
 
 }  // namespace zebu

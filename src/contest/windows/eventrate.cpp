@@ -7,7 +7,7 @@
 namespace zebu {
 
 TEventRate::TEventRate(const TUtcClock& clock, const Trace& trace)
-    : clock_(clock), trace_(trace), start_date_(clock.UtcDate()) {}
+    : clock_(clock), trace_(trace), made_(clock.GetUtc()), start_date_(made_.date) {}
 
 void TEventRate::AddEvent(DateTime when) {
   if (count_ == 0) {
@@ -33,6 +33,11 @@ int64_t TEventRate::DateTimeToSeconds(DateTime when) const {
 int64_t TEventRate::FromNow(int n) const {
   const int k = std::max(std::min(n, count_), 1);
   return DateTimeToSeconds(clock_.GetUtc()) - times_[static_cast<size_t>(k - 1)];
+}
+
+int64_t TEventRate::SinceNewest() const {
+  if (count_ == 0) return std::abs(DateTimeToSeconds(clock_.GetUtc()) - DateTimeToSeconds(made_));
+  return std::abs(FromNow(1));
 }
 
 int64_t TEventRate::Elapsed(int n) const { return std::abs(FromNow(n) + 1); }

@@ -25,8 +25,8 @@ class TEventRate {
   int64_t Elapsed(int n) const;
   // Events an hour over the newest n, at most 999; 0 without events.
   int Rate(int n) const;
-  // Seconds from the newest event to now; 0 without events.
-  int64_t SinceNewest() const { return count_ == 0 ? 0 : std::abs(FromNow(1)); }
+  // Seconds from the newest event to now; without events, from the moment this was made.
+  int64_t SinceNewest() const;
 
  private:
   // Now less the time of the nth newest event.
@@ -35,6 +35,7 @@ class TEventRate {
   const TUtcClock& clock_;
   const Trace& trace_;
   std::array<int64_t, kSlots> times_{};  // newest first
+  DateTime made_;                        // an empty log counts the time since its last contact from here
   DayNumber start_date_;
   int count_ = 0;
 };

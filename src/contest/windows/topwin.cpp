@@ -11,6 +11,7 @@ TTopWin::TTopWin(Ui& ui, const TDupeTable& dupes)
 void TTopWin::Show(std::string_view call) {
   const std::string trimmed = Trim(call);
   if (trimmed.empty()) return;
+  shown_ = trimmed;
   const Palette& colours = ui_.Colours();
   window_.Write(1, 2, PadRight(trimmed, 11), colours.highlight);
   const TDupeEntry entry = dupes_.Lookup(trimmed);
@@ -22,5 +23,7 @@ void TTopWin::Show(std::string_view call) {
                   worked ? colours.window : colours.highlight);
   }
 }
+
+void TTopWin::Refresh() { Show(shown_); }
 
 }  // namespace zebu

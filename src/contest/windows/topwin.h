@@ -1,6 +1,7 @@
 // The worked-before window: the call, and per band the time of its earlier contact.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "contest/mults/dupetable.h"
@@ -14,11 +15,14 @@ class TTopWin {
 
   // An empty call changes nothing.
   void Show(std::string_view call);
+  // The call shown last, shown again after a change of the log.
+  void Refresh();
 
  private:
   Ui& ui_;
   const TDupeTable& dupes_;
   Window window_;
+  std::string shown_;
 };
 
 }  // namespace zebu

@@ -76,8 +76,14 @@ struct TQsoRecord {
   bool Dupe = false;
   std::string Comments;  // or the received name or class
 
-  // The date and time to show or export.
+  // The moment of the contact, to show, list, export or compare: a stored time of 86400 s or more is on the
+  // next day.
   DateTime When() const { return Normalised({Date, Time}); }
+  // Puts the contact at a time of day on the day that When gives, so that a corrected time keeps its day.
+  void SetTimeOfDay(TimeOfDay time) {
+    Date = When().date;
+    Time = time;
+  }
 
   bool operator==(const TQsoRecord&) const = default;
 };
