@@ -333,8 +333,10 @@ Instant Logger::NextDeadline() const {
 KeyEvent Logger::IdlePoll() {
   for (;;) {
     if (const std::optional<KeyWord> key = ui_.PollKey()) {
-      // Typing to the modem: a key with a character goes on the air, not into the entry.
-      if ((TncDevice->Talk() || TncDevice->Transmitting()) && CharOf(*key) != 0) {
+      // Typing to the modem: a key with a character goes on the air, not into the entry. The key of Esc
+      // (command 82) is the way off the air, so it goes to the dispatcher and never to the unit.
+      const bool stops = key_map_.CommandOf(*key) == static_cast<EditCommand>(Command::Escape);
+      if ((TncDevice->Talk() || TncDevice->Transmitting()) && CharOf(*key) != 0 && !stops) {
         TncDevice->SendKey(CharOf(*key));
         continue;
       }

@@ -247,6 +247,38 @@ TEST(ModemStory, EverySenderGoesThroughTheUnitChosenOnTheWorkSheet) {
   EXPECT_EQ(zebu.WaitForExit(10s), 0);
 }
 
+// Esc takes the station off the air in keyboard transmit and in talk mode, where the operator has keyed the
+// unit by its own command; the unit never hears it as a character.
+TEST(ModemStory, EscUnkeysInKeyboardTransmitAndInTalkMode) {
+  PtyUnit unit(KamBehaviour());
+  const StationFolder folder = ModemStation("escape", "KAM", unit);
+  TmuxSession zebu(folder.Path(), BinFolder() + "/zebu -NOW ESCAPE");
+  ASSERT_TRUE(zebu.WaitFor("Ready", 30s)) << (Dump(zebu), "");
+
+  zebu.Send({"M-k"});
+  ASSERT_TRUE(unit.WaitKeyed(true, kLimit)) << unit.Heard();
+  zebu.Type("TEST");
+  ASSERT_TRUE(unit.WaitOnAir("TEST", kLimit)) << unit.Heard();
+  zebu.Send({"Escape"});
+  EXPECT_TRUE(unit.WaitKeyed(false, kLimit)) << unit.Heard();
+  EXPECT_TRUE(zebu.WaitFor("╡W╞", kLimit)) << (Dump(zebu), "");  // the key bar is back from "Kbd"
+
+  zebu.Send({"M-t"});
+  ASSERT_TRUE(unit.WaitHeard("\x03X", kLimit)) << unit.Heard();  // into the KAM's command interpreter
+  zebu.Send({"C-c"});
+  zebu.Type("T");
+  ASSERT_TRUE(unit.WaitKeyed(true, kLimit)) << unit.Heard();
+  zebu.Send({"Escape"});
+  EXPECT_TRUE(unit.WaitKeyed(false, kLimit)) << unit.Heard();
+  zebu.Send({"M-t"});
+
+  zebu.Send({"M-q"});
+  ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?", kLimit)) << (Dump(zebu), "");
+  zebu.Send({"y"});
+  EXPECT_EQ(zebu.WaitForExit(10s), 0);
+  EXPECT_EQ(unit.Heard().find('\x1b'), std::string::npos) << unit.Heard();
+}
+
 // A card that is not there ends the program; the reason stays on the restored terminal.
 TEST(ModemStory, AMissingCardEndsTheLoggerWithItsReasonReadable) {
   for (const char* type : {"P38", "PCI-4000", "PCI-3000"}) {
