@@ -106,6 +106,7 @@ Logger::Logger(Runtime& runtime, const Arguments& arguments)
       MsgWin(runtime.ui, Settings),
       notices_(runtime.ui, runtime.trace, RxWin, MsgWin),
       com_ports_(runtime.host.serial_ports, Settings) {
+  RxWin.SetDevice([this]() -> const TTnc* { return TncDevice.get(); });
   StartUp();
   // From here on a setting that cannot be saved is told, and the contest goes on. It is set last, so that
   // no failed start leaves it behind.
@@ -213,6 +214,8 @@ void Logger::ShowWorkSheet() {
   MsgWin.Clear();
   work_sheet_done_ = true;
   if (TncDevice && TncKindOf(Settings.GetString("Type", "TNC1", "NONE")) != device_kind_) {
+    // The old unit is unkeyed and shut down before the new one starts on the same port. Everything that
+    // sends asks for TncDevice at each use, so nothing reaches the old one after this.
     TncDevice.reset();
     CreateDevice();
   }
@@ -225,7 +228,7 @@ void Logger::CreateOperatingAids() {
       MacroEnvironment{.settings = Settings,
                        .clock = UtcClock,
                        .serials = SerialNumbers,
-                       .tnc = *TncDevice,
+                       .tnc = [this]() -> TTnc& { return *TncDevice; },
                        .ui = ui_,
                        .notices = notices_,
                        .dupes = &CurrentContest->Dupes(),
@@ -250,7 +253,7 @@ void Logger::CreateOperatingAids() {
                            .rebuild_keys = [this] { BuildKeyMap(); },
                            .wait = [this] { return QtcPoll(); },
                            .settings = Settings,
-                           .tnc = *TncDevice,
+                           .tnc = [this]() -> TTnc& { return *TncDevice; },
                            .sender = *sender_,
                            .row0 = row0,
                            .notices = notices_,
@@ -274,7 +277,6 @@ void Logger::CreateDevice() {
                          .stop_auto_cq = [this] {
                            if (AutoCq) AutoCq->Stop();
                          }});
-  RxWin.SetDevice(TncDevice.get());
   main_screen_.MakeDeviceArea(TncDevice->HasTuningDisplay());
   TncDevice->DrawDisplayLabels(main_screen_.DeviceArea());
 }
@@ -331,8 +333,10 @@ Instant Logger::NextDeadline() const {
 KeyEvent Logger::IdlePoll() {
   for (;;) {
     if (const std::optional<KeyWord> key = ui_.PollKey()) {
-      // Typing to the modem: a key with a character goes on the air, not into the entry.
-      if ((TncDevice->Talk() || TncDevice->Transmitting()) && CharOf(*key) != 0) {
+      // Typing to the modem: a key with a character goes on the air, not into the entry. The key of Esc
+      // (command 82) is the way off the air, so it goes to the dispatcher and never to the unit.
+      const bool stops = key_map_.CommandOf(*key) == static_cast<EditCommand>(Command::Escape);
+      if ((TncDevice->Talk() || TncDevice->Transmitting()) && CharOf(*key) != 0 && !stops) {
         TncDevice->SendKey(CharOf(*key));
         continue;
       }

@@ -228,7 +228,7 @@ void TMessageSender::SendRepeat(int code, const TQsoRecord& rec) {
 
 // Keys the transmitter around the text, and asks for the insertion at each "<BT>" that the buffer holds.
 void TMessageSender::Transmit(const MacroText& pieces) {
-  TTnc& tnc = env_.tnc;
+  TTnc& tnc = env_.tnc();
   const bool keyed_here = !tnc.Transmitting();
   if (keyed_here) tnc.SetTransmit(true);
   constexpr std::string_view kBreak = "<BT>";
@@ -283,7 +283,7 @@ void TMessageSender::SendTextFile(Files& files, TMsgWin& msg_win) {
     msg_win.Show("Unable to open: " + name);
     return;
   }
-  TTnc& tnc = env_.tnc;
+  TTnc& tnc = env_.tnc();
   const bool keyed_here = !tnc.Transmitting();
   if (keyed_here) tnc.SetTransmit(true);
   for (std::string line : Lines(bytes)) {

@@ -32,11 +32,15 @@ struct MacroPiece {
 using MacroText = std::vector<MacroPiece>;
 std::string JoinPieces(const MacroText& pieces);
 
+// The modem that exists now. The work sheet replaces it when the operator picks another kind, so whoever
+// sends through it asks the owner at each use and keeps no reference to it.
+using CurrentTnc = std::function<TTnc&()>;
+
 struct MacroEnvironment {
   TSettingsFile& settings;
   TUtcClock& clock;
   TSerialNumbers& serials;
-  TTnc& tnc;
+  CurrentTnc tnc;
   Ui& ui;
   Notices& notices;
   // What there may be: each tag whose object is missing stays in the text.

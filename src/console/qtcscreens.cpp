@@ -219,10 +219,11 @@ std::string WordAt(std::string_view row, int column) {
 }
 
 void ConsoleQtcScreens::Transmit(std::string_view text) {
-  const bool key_here = !env_.tnc.Transmitting();
-  if (key_here) env_.tnc.SetTransmit(true);
-  env_.tnc.SendString(text);
-  if (key_here) env_.tnc.SetTransmit(false);
+  TTnc& tnc = env_.tnc();
+  const bool key_here = !tnc.Transmitting();
+  if (key_here) tnc.SetTransmit(true);
+  tnc.SendString(text);
+  if (key_here) tnc.SetTransmit(false);
 }
 
 std::string ConsoleQtcScreens::SettingText(std::string_view key, std::string_view section,
@@ -234,14 +235,14 @@ std::string ConsoleQtcScreens::SettingText(std::string_view key, std::string_vie
 
 bool ConsoleQtcScreens::DeviceCommand(int command) {
   switch (command) {
-    case kToggleTransmit: env_.tnc.ToggleTransmit(); return true;
-    case kForceLetters: env_.tnc.ForceLetters(); return true;
+    case kToggleTransmit: env_.tnc().ToggleTransmit(); return true;
+    case kForceLetters: env_.tnc().ForceLetters(); return true;
     case kAddNote:
       if (env_.add_note) env_.add_note();
       return true;
-    case kForceFigures: env_.tnc.ForceFigures(); return true;
-    case kEscape: env_.tnc.StopTransmit(); return true;
-    case kTogglePolarity: env_.tnc.ToggleNormal(); return true;
+    case kForceFigures: env_.tnc().ForceFigures(); return true;
+    case kEscape: env_.tnc().StopTransmit(); return true;
+    case kTogglePolarity: env_.tnc().ToggleNormal(); return true;
     default: break;
   }
   if (command >= kShiftF1 && command <= kShiftF10) {

@@ -29,7 +29,7 @@ struct QtcScreenEnvironment {
   // The wait of the screens, which serves the clock and the received characters.
   KeyHook wait;
   TSettingsFile& settings;
-  TTnc& tnc;
+  CurrentTnc tnc;
   TMessageSender& sender;
   // The contact being typed, for the macro tags and the message buffers.
   TQsoRecord& row0;

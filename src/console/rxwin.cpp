@@ -47,9 +47,15 @@ void TZebuWin::DrawMarks() {
   win_.WriteAt({7, column}, "\xC3", frame);
 }
 
-bool TZebuWin::TypingMode() const { return device_ && (device_->Talk() || device_->Transmitting()); }
+bool TZebuWin::TypingMode() const {
+  const TTnc* device = device_();
+  return device && (device->Talk() || device->Transmitting());
+}
 
-bool TZebuWin::ShowsUpperHalf() const { return device_ && device_->ShowsUpperHalf(); }
+bool TZebuWin::ShowsUpperHalf() const {
+  const TTnc* device = device_();
+  return device && device->ShowsUpperHalf();
+}
 
 void TZebuWin::PutString(std::string_view text) {
   for (char ch : text) WriteChar(ch);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,9 +23,9 @@ class TZebuWin {
  public:
   TZebuWin(Ui& ui, Files& files, TSettingsFile& settings, std::string capture_name);
 
-  // The modem whose talk and keyboard-transmit modes change how control characters are shown. Until there is
-  // one, none is.
-  void SetDevice(const TTnc* device) { device_ = device; }
+  // The modem whose talk and keyboard-transmit modes change how control characters are shown, asked for at
+  // each character: the work sheet can replace it. While there is none (null), none is.
+  void SetDevice(std::function<const TTnc*()> device) { device_ = std::move(device); }
 
   // Interprets the in-band codes (see notices.h): 7 bell, 8 backspace, 13 new line, 24 third colour,
   // 25 highlight, 26 normal.
@@ -64,7 +65,7 @@ class TZebuWin {
   int row_ = 1;
   int col_ = 1;
   Attr text_attr_;
-  const TTnc* device_ = nullptr;
+  std::function<const TTnc*()> device_ = [] { return nullptr; };
 
   int scroll_lines_;
   int scroll_increment_;

@@ -13,8 +13,12 @@ using ::testing::HasSubstr;
 struct AutoCqFixture : StationFixture {
   TSerialNumbers serials;
   TMsgWin msg_win{ui, settings};
-  TMessageSender sender{
-      {.settings = settings, .clock = clock, .serials = serials, .tnc = tnc, .ui = ui, .notices = notices}};
+  TMessageSender sender{{.settings = settings,
+                         .clock = clock,
+                         .serials = serials,
+                         .tnc = Device(),
+                         .ui = ui,
+                         .notices = notices}};
   TAutoCq auto_cq{ui, msg_win, sender};
 
   AutoCqFixture() {

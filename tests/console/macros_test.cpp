@@ -19,7 +19,7 @@ struct MacroFixture : StationFixture {
   TMessageSender sender{{.settings = settings,
                          .clock = clock,
                          .serials = serials,
-                         .tnc = tnc,
+                         .tnc = Device(),
                          .ui = ui,
                          .notices = notices,
                          .dupes = &contest.dupes,
@@ -99,7 +99,7 @@ TEST(MacroTags, ATagWhoseObjectIsMissingStays) {
   TMessageSender sender{{.settings = base.settings,
                          .clock = base.clock,
                          .serials = serials,
-                         .tnc = base.tnc,
+                         .tnc = base.Device(),
                          .ui = base.ui,
                          .notices = base.notices}};
   std::string text = "<23A> <HI> <TU> <1>";

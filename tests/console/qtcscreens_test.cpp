@@ -51,8 +51,12 @@ struct QtcFixture : StationFixture {
   TestStation station{Contest::Wae};
   KeyTable keys;
   int rebuilt = 0;
-  TMessageSender sender{
-      {.settings = settings, .clock = clock, .serials = serials, .tnc = tnc, .ui = ui, .notices = notices}};
+  TMessageSender sender{{.settings = settings,
+                         .clock = clock,
+                         .serials = serials,
+                         .tnc = Device(),
+                         .ui = ui,
+                         .notices = notices}};
   TSerialNumbers serials;
   // Between two keys, more text comes in on the line being received.
   KeyHook wait = [this, keys_in = terminal.Keys(ui.GetScreen())] {
@@ -64,7 +68,7 @@ struct QtcFixture : StationFixture {
                              .rebuild_keys = [this] { RebuildKeys(); },
                              .wait = [this] { return wait(); },
                              .settings = settings,
-                             .tnc = tnc,
+                             .tnc = Device(),
                              .sender = sender,
                              .row0 = row0,
                              .notices = notices,

@@ -2,6 +2,7 @@
 // settings on a disk in memory, a modem that records what it sends, and a contest with a real dupe table.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -81,6 +82,10 @@ struct StationFixture : TestBench {
   FakeContest contest;
   TQsoRecord row0;
 
+  // The modem as the console's senders reach it: through its owner, at each use.
+  std::function<TTnc&()> Device() {
+    return [this]() -> TTnc& { return tnc; };
+  }
   void Set(std::string_view section, std::string_view key, std::string_view value) {
     settings.SetString(key, section, value);
   }

@@ -188,6 +188,97 @@ TEST(ModemStory, TheWorkSheetChangesTheKindAndEscOnlyCancels) {
   EXPECT_EQ(zebu.WaitForExit(10s), 0);
 }
 
+// A unit chosen on the work sheet while the logger runs is the one that every sender uses from then on: the
+// function keys, the automatic CQ, SENDFILE and the QTC screen. The old one was NONE, which has no port, so
+// whatever the line hears comes from the new unit.
+TEST(ModemStory, EverySenderGoesThroughTheUnitChosenOnTheWorkSheet) {
+  PtyUnit unit(KamBehaviour());
+  const StationFolder folder =
+      ModemStation("replaced", "NONE", unit, "[CURRENT]\r\nContest=WAEDC RTTY Contest\r\n");
+  folder.Put("CQ.TXT", "CQ FROM A FILE\r\n");
+  TmuxSession zebu(folder.Path(), BinFolder() + "/zebu -NOW WAE");
+  ASSERT_TRUE(zebu.WaitFor("Ready", 30s)) << (Dump(zebu), "");
+  for (const char* call : {"DL1ABC", "G3XYZ"}) {
+    zebu.Type(call);
+    zebu.Send({"Tab"});
+    zebu.Type("7");
+    zebu.Send({"End"});
+    ASSERT_TRUE(zebu.WaitFor(std::string(call) + " ", kLimit)) << (Dump(zebu), "");
+  }
+
+  zebu.Send({"M-i"});
+  ASSERT_TRUE(zebu.WaitFor("Work Sheet", kLimit)) << (Dump(zebu), "");
+  zebu.Send({"BTab"});    // the last field, the modem
+  zebu.Type("++++++++");  // NONE, then round to the eighth kind
+  ASSERT_TRUE(zebu.WaitFor("KAM", kLimit)) << (Dump(zebu), "");
+  zebu.Send({"C-j"});
+  ASSERT_TRUE(unit.WaitHeard("ECHO ON\r", kLimit)) << unit.Heard();  // the KAM's start-up
+
+  zebu.Send({"F1"});
+  EXPECT_TRUE(unit.WaitOnAir("CQ WAE DE W9XYZ W9XYZ CQ", kLimit)) << unit.Heard();
+  EXPECT_TRUE(unit.WaitKeyed(false, kLimit));
+
+  zebu.Type("RPT 5 2");  // F5 every two seconds
+  zebu.Send({"Tab"});
+  EXPECT_TRUE(unit.WaitOnAir("QRV QTC? DE W9XYZ K", kLimit)) << unit.Heard();
+  zebu.Send({"M-w"});  // any command stops it
+  EXPECT_TRUE(unit.WaitKeyed(false, kLimit));
+
+  zebu.Type("SENDFILE");
+  zebu.Send({"Tab"});
+  ASSERT_TRUE(zebu.WaitFor("File to send:", kLimit)) << (Dump(zebu), "");
+  zebu.Type("CQ.TXT");
+  zebu.Send({"Enter"});
+  EXPECT_TRUE(unit.WaitOnAir("CQ FROM A FILE\r", kLimit)) << unit.Heard();
+  EXPECT_TRUE(unit.WaitKeyed(false, kLimit));
+
+  zebu.Type("DK0XX");
+  zebu.Send({"C-s"});
+  ASSERT_TRUE(zebu.WaitFor("Send QTC Data", kLimit)) << (Dump(zebu), "");
+  zebu.Send({"F1"});
+  EXPECT_TRUE(unit.WaitOnAir("DL1ABC", kLimit)) << unit.Heard();
+  EXPECT_TRUE(unit.WaitKeyed(false, kLimit));
+  zebu.Send({"C-j"});
+  EXPECT_TRUE(zebu.WaitFor("QTC sent data saved to disk.", kLimit)) << (Dump(zebu), "");
+
+  zebu.Send({"M-q"});
+  ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?", kLimit)) << (Dump(zebu), "");
+  zebu.Send({"y"});
+  EXPECT_EQ(zebu.WaitForExit(10s), 0);
+}
+
+// Esc takes the station off the air in keyboard transmit and in talk mode, where the operator has keyed the
+// unit by its own command; the unit never hears it as a character.
+TEST(ModemStory, EscUnkeysInKeyboardTransmitAndInTalkMode) {
+  PtyUnit unit(KamBehaviour());
+  const StationFolder folder = ModemStation("escape", "KAM", unit);
+  TmuxSession zebu(folder.Path(), BinFolder() + "/zebu -NOW ESCAPE");
+  ASSERT_TRUE(zebu.WaitFor("Ready", 30s)) << (Dump(zebu), "");
+
+  zebu.Send({"M-k"});
+  ASSERT_TRUE(unit.WaitKeyed(true, kLimit)) << unit.Heard();
+  zebu.Type("TEST");
+  ASSERT_TRUE(unit.WaitOnAir("TEST", kLimit)) << unit.Heard();
+  zebu.Send({"Escape"});
+  EXPECT_TRUE(unit.WaitKeyed(false, kLimit)) << unit.Heard();
+  EXPECT_TRUE(zebu.WaitFor("╡W╞", kLimit)) << (Dump(zebu), "");  // the key bar is back from "Kbd"
+
+  zebu.Send({"M-t"});
+  ASSERT_TRUE(unit.WaitHeard("\x03X", kLimit)) << unit.Heard();  // into the KAM's command interpreter
+  zebu.Send({"C-c"});
+  zebu.Type("T");
+  ASSERT_TRUE(unit.WaitKeyed(true, kLimit)) << unit.Heard();
+  zebu.Send({"Escape"});
+  EXPECT_TRUE(unit.WaitKeyed(false, kLimit)) << unit.Heard();
+  zebu.Send({"M-t"});
+
+  zebu.Send({"M-q"});
+  ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?", kLimit)) << (Dump(zebu), "");
+  zebu.Send({"y"});
+  EXPECT_EQ(zebu.WaitForExit(10s), 0);
+  EXPECT_EQ(unit.Heard().find('\x1b'), std::string::npos) << unit.Heard();
+}
+
 // A card that is not there ends the program; the reason stays on the restored terminal.
 TEST(ModemStory, AMissingCardEndsTheLoggerWithItsReasonReadable) {
   for (const char* type : {"P38", "PCI-4000", "PCI-3000"}) {
