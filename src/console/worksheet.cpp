@@ -211,7 +211,7 @@ void SerialPortForm(Ui& ui, TSettingsFile& settings) {
       "Handshake [XXXXXX]  use the space bar to specify the handshaking technique"};
   for (size_t i = 0; i < kHelp.size(); ++i) window.Write(13 + static_cast<int>(i), 3, kHelp[i], highlight);
   window.Write(21, 3, "* * Please mark your mouse port as NOT AVAILABLE! * *", highlight);
-  ShowCtrlEnterHint(window, {25, 4});
+  ShowCtrlEnterHint(window, {window.Bounds().bottom, 4});
   if (!RunToEnd(form)) return;
 
   for (int n = 1; n <= ComPorts::kCount; ++n) {
