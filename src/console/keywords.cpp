@@ -79,7 +79,8 @@ bool Recognise(const std::string& text, TSettingsFile& settings, const KeywordAc
   }
   if (text == "RPT OFF") return Call(actions.auto_cq_stop), true;
   if (text == "RPT") return Call(actions.auto_cq_start), true;
-  if (text.starts_with("RPT ") && text.size() > 5) return Call(actions.auto_cq_configure, text), true;
+  // "RPT 5", a buffer alone, repeats it at the last interval; the text is trimmed, so a buffer follows.
+  if (text.starts_with("RPT ")) return Call(actions.auto_cq_configure, text), true;
   if (text.starts_with("SAVELOG")) {
     const char drive = text.size() >= 9 ? text[8] : ' ';
     Call(actions.save_log, drive);

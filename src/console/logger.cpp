@@ -549,11 +549,12 @@ bool Logger::CallFieldExit(Field& field) {
     return false;
   }
   text = Cut(Trim(text), kCallLength);
+  // A clicked call left as it was has been looked up and checked for a dupe already; it is only entered.
   const bool clicked = !ClickedCall.empty() && text == ClickedCall;
   ClickedCall.clear();
-  if (text.empty() || clicked) return true;
+  if (text.empty()) return true;
   row0.Call = text;
-  if (Settings.GetBool("PutMsgs", "Profile", true)) {
+  if (!clicked && Settings.GetBool("PutMsgs", "Profile", true)) {
     // The Sprint allows a call again after three others; every other contest refuses a dupe on the band.
     if (CurrentContest->ContestId() == "SPRI") {
       if (!CurrentContest->CallAllowed(row0)) RxWin.PutString("\x07\x19-Not yet\x1A");

@@ -49,9 +49,9 @@ MenuItem Bar(std::string text, int number, int column, std::string help, Point i
           .items_width = items_width};
 }
 
-// The columns are as wide as their longest item with a blank on each side; the help column ends at the
-// bar's right edge.
-constexpr int kHelpColumn = 53;
+// The columns are as wide as their longest item with a blank on each side; the help column, at the bar's
+// right edge, is as wide as its longest item.
+constexpr int kHelpColumn = 55;
 
 }  // namespace
 

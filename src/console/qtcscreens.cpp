@@ -42,13 +42,13 @@ struct HelpLines {
   std::array<int, 5> commands;
 };
 constexpr HelpLines kSendHelp = {
-    {"Alt-Q   QRV?", "Alt-A   Send All Qtc's", "F#      Send Qtc #", "^Enter  Done", "Alt-C   Cancel"},
+    {"Alt-Q   QRV?", "Alt-A   Send All Qtc's", "F#      Send Qtc #", "^Enter/^J Done", "Alt-C   Cancel"},
     {kQrv, kSendAll, 0, kAccept, kCancel}};
 constexpr HelpLines kReceiveHelp = {
-    {"Alt-Q   QRV", "Alt-A   Agn All Qtc's", "F#      Agn Qtc #", "^Enter  Done", "Alt-C   Cancel"},
+    {"Alt-Q   QRV", "Alt-A   Agn All Qtc's", "F#      Agn Qtc #", "^Enter/^J Done", "Alt-C   Cancel"},
     {kQrv, kSendAll, 0, kAccept, kCancel}};
 constexpr HelpLines kEditHelp = {
-    {"F1      Search Call", "F2      Search Next", "F7      Prev QTC", "F8      Next QTC", "^Enter  Done"},
+    {"F1      Search Call", "F2      Search Next", "F7      Prev QTC", "F8      Next QTC", "^Enter/^J Done"},
     {kSearchCall, kSearchNext, kPrevGroup, kNextGroup, kAccept}};
 
 // The window over the bottom seven rows, frame and all drawn here, since the group's header stands on its

@@ -4,6 +4,7 @@
 
 #include "host/text.h"
 #include "tui/form.h"
+#include "tui/hints.h"
 #include "tui/keyhook.h"
 #include "tui/lineeditor.h"
 #include "tui/picklist.h"
@@ -61,6 +62,8 @@ void SendAnnouncementDialog(Ui& ui, TNetWork& network) {
   std::string message;
   form.AddPrompt(2, 2, "Message");
   form.AddText(2, 10, std::string(kMessage), message);
+  // Enter only moves on here, so the hint names the keys that send.
+  ShowCtrlEnterHint(window, {7, 4});
   if (!RunToEnd(form) || Trim(message).empty()) return;
   network.SendText(kAllStations, Trim(message));
 }

@@ -135,14 +135,17 @@ void SetMyInformation(Ui& ui, TSettingsFile& settings) {
   KeyTable keys = KeyTable::Editing();
   Form form(ui, window, keys, WaitForKeys(ui));
   form.SetColours(ColoursOf(ui));
+  // The places below are the screen's; the window's inside starts at row 4, column 4.
+  constexpr int kTop = 3, kLeft = 3;
   // The tone digit stands after the field, so that the operator sees the whole report.
-  form.AddPrompt(1, 3, "Usual RST");
-  form.AddNumber(1, 14, "99", usual_rst, 11, 59);
-  form.AddPrompt(1, 16, "9");
-  form.AddPrompt(2, 3, "My Age");
-  form.AddText(2, 14, "99", age);
-  form.AddPrompt(3, 3, "My QTH");
-  form.AddText(3, 14, "!!!", qth);
+  form.AddPrompt(5 - kTop, 6 - kLeft, "Usual RST");
+  form.AddNumber(5 - kTop, 17 - kLeft, "99", usual_rst, 11, 59);
+  form.AddPrompt(5 - kTop, 19 - kLeft, "9");
+  form.AddPrompt(6 - kTop, 6 - kLeft, "My Age");
+  form.AddText(6 - kTop, 17 - kLeft, "99", age);
+  form.AddPrompt(7 - kTop, 6 - kLeft, "My QTH");
+  form.AddText(7 - kTop, 17 - kLeft, "!!!", qth);
+  ShowCtrlEnterHint(window, {8, 4});
   if (!RunToEnd(form)) return;
   settings.SetStrings("Profile",
                       {{"UsualRST", std::to_string(usual_rst)}, {"Qth", Trim(qth)}, {"Age", Trim(age)}});
@@ -208,7 +211,7 @@ void SerialPortForm(Ui& ui, TSettingsFile& settings) {
       "Handshake [XXXXXX]  use the space bar to specify the handshaking technique"};
   for (size_t i = 0; i < kHelp.size(); ++i) window.Write(13 + static_cast<int>(i), 3, kHelp[i], highlight);
   window.Write(21, 3, "* * Please mark your mouse port as NOT AVAILABLE! * *", highlight);
-  ShowCtrlEnterHint(window, {25, 4});
+  ShowCtrlEnterHint(window, {window.Bounds().bottom, 4});
   if (!RunToEnd(form)) return;
 
   for (int n = 1; n <= ComPorts::kCount; ++n) {

@@ -20,6 +20,7 @@ struct Level {
   int selected = 0;
   std::unique_ptr<Window> window;
   bool vertical = true;
+  bool padded = true;  // a blank before each text
 };
 
 class MenuRun {
@@ -112,12 +113,17 @@ class MenuRun {
   void OpenColumn() {
     const MenuItem& item = Item(levels_.back());
     if (item.items.empty()) return;
-    int width = item.items_width;
-    for (const MenuItem& sub : item.items) width = std::max(width, static_cast<int>(sub.text.size()) + 4);
+    int longest = 0;
+    for (const MenuItem& sub : item.items) longest = std::max(longest, static_cast<int>(sub.text.size()));
     const Point at = item.items_at;
+    // A column that would pass the bar's right edge gives up the blanks around its texts rather than its
+    // place or its texts.
+    const int room = bar_.at.column + bar_.width - at.column;
+    const int width = std::max(std::min(std::max(item.items_width, longest + 4), room), longest + 2);
     Level level{
         &item.items, 0,
         Framed({at.column, at.row, at.column + width - 1, at.row + static_cast<int>(item.items.size()) + 1})};
+    level.padded = width - 2 > longest;
     level.selected = NextEnabled(level, -1, 1);
     levels_.push_back(std::move(level));
   }
@@ -170,13 +176,13 @@ class MenuRun {
         std::string text = item.text;
         if (level.vertical) {
           row = static_cast<int>(i) + 1;
-          text = Fit(" " + item.text, static_cast<size_t>(inside_width));
+          text = Fit((level.padded ? " " : "") + item.text, static_cast<size_t>(inside_width));
           column = 1;
         } else {
           column = item.column - level.window->Inside().left + 1;
         }
         level.window->Write(row, column, text, attr);
-        const int hot_column = column + item.hot + (level.vertical ? 1 : 0);
+        const int hot_column = column + item.hot + (level.vertical && level.padded ? 1 : 0);
         if (item.enabled && item.hot < static_cast<int>(item.text.size()))
           level.window->Recolour(row, hot_column, 1, selected ? colours_.selected_hot : colours_.hot);
       }

@@ -20,7 +20,8 @@ struct MenuItem {
   // The items of the column that the item opens, and the top left corner of that column's frame.
   std::vector<MenuItem> items;
   Point items_at;
-  int items_width = 0;  // frame included; at least the longest text with a blank on each side
+  // Frame included; at least the longest text with a blank on each side, where the bar leaves room for them.
+  int items_width = 0;
 };
 
 struct MenuBar {

@@ -50,6 +50,7 @@ TEST(Keywords, AreTakenInAnyCaseAndLeaveTheCallFieldEmpty) {
       {"rpt", {"rpt"}},
       {" RPT OFF ", {"rpt off"}},
       {"RPT 3 20", {"rpt RPT 3 20"}},
+      {"rpt 5", {"rpt RPT 5"}},  // a buffer alone, at the last interval
       {"autosave on", {"autosave on"}},
       {"CBAUD 300", {"baud 44"}},  // the low byte
       {"CWPM 60", {"wpm 60"}},

@@ -116,8 +116,8 @@ TEST(MainMenu, EveryColumnFitsTheBar) {
   for (const MenuItem& column : f.menu.items) {
     size_t longest = 0;
     for (const MenuItem& item : column.items) longest = std::max(longest, item.text.size());
-    const int width = std::max(column.items_width, static_cast<int>(longest) + 4);
-    EXPECT_LE(column.items_at.column + width - 1, 80) << column.text;
+    // The frame and the longest text at least; the blanks beside the texts give way at the bar's edge.
+    EXPECT_LE(column.items_at.column + static_cast<int>(longest) + 1, 80) << column.text;
     EXPECT_LT(column.hot, static_cast<int>(column.text.size()));
     for (const MenuItem& item : column.items)
       EXPECT_LT(item.hot, static_cast<int>(item.text.size())) << item.text;

@@ -121,6 +121,28 @@ TEST(ConsoleEndToEnd, AContactIsMadeByClicksAlone) {
   EXPECT_TRUE(s.WaitGone("ZEBU System-wide settings"));
 }
 
+TEST(ConsoleEndToEnd, AClickedCallLeftInTheCallFieldIsEnteredWhenTheFieldIsLeft) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  const StationFolder station = RoundupStation();
+  Logger logger(station, "W1AW");
+  OperatorTerminal& s = logger.terminal;
+  logger.Log("W1AW", "CT");
+  int call_row = 0;
+  const std::vector<std::string> rows = s.Rows();
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    if (rows[row].find("Loading W1AW") != std::string::npos) call_row = row + 1;
+  }
+  ASSERT_GT(call_row, 0);
+  // A dupe clicked is only noted; leaving the call field enters it, which brings back his state.
+  s.Click(call_row, 10);
+  ASSERT_TRUE(s.WaitFor("-DUPE"));
+  s.Keys({"Enter"});
+  EXPECT_TRUE(s.WaitFor("W1AW         CT  0000 59 0000"));
+  // The click's look-up is not made again.
+  const std::string screen = s.Screen();
+  EXPECT_EQ(screen.find("-DUPE"), screen.rfind("-DUPE")) << screen;
+}
+
 TEST(ConsoleEndToEnd, EachMenuOpensAndRunsAnItem) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   const StationFolder station = RoundupStation();

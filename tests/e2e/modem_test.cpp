@@ -293,5 +293,55 @@ TEST(ModemStory, AMissingCardEndsTheLoggerWithItsReasonReadable) {
   }
 }
 
+// The call queue's F10 logs the contact being typed and calls the next station: each contest's default text
+// thanks the one just logged and sends the next one the exchange, as F2 would.
+class CallQueueF10 : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(CallQueueF10, ThanksTheLastStationAndSendsTheNextOneTheExchange) {
+  const auto [contest, id] = GetParam();
+  PtyUnit unit(KamBehaviour());
+  const StationFolder folder = ModemStation(std::string("queue-") + id, "KAM", unit,
+                                            "[CURRENT]\r\nContest=" + std::string(contest) + "\r\n");
+  TmuxSession zebu(folder.Path(), BinFolder() + "/zebu -NOW -NOADVICE QUEUE");
+  ASSERT_TRUE(zebu.WaitFor("Ready", 30s)) << (Dump(zebu), "");
+  zebu.Type("W1AW");
+  unit.Receive("DE K2AA K2AA\r");
+  ASSERT_TRUE(zebu.WaitFor("DE K2AA K2AA", kLimit)) << (Dump(zebu), "");
+  zebu.Send({"M-c"});
+  ASSERT_TRUE(zebu.WaitFor(" 1 : K2AA", kLimit)) << (Dump(zebu), "");
+  zebu.Send({"F10"});
+  ASSERT_TRUE(unit.WaitOnAir("W1AW TU K2AA ", kLimit)) << unit.OnAir();
+  ASSERT_TRUE(unit.WaitKeyed(false, kLimit));
+  const std::string thanks = unit.OnAir();
+  EXPECT_TRUE(zebu.WaitFor(" W1AW ", kLimit)) << (Dump(zebu), "");  // logged, in the rows below
+
+  zebu.Send({"F2"});
+  ASSERT_TRUE(unit.WaitOnAir(thanks + "K2AA", kLimit)) << unit.OnAir();
+  ASSERT_TRUE(unit.WaitKeyed(false, kLimit));
+  // The same exchange, serial included; the time of day it sends may have moved on to the next minute.
+  const auto minutes_out = [](std::string text) {
+    for (size_t colon = text.find(':'); colon != std::string::npos; colon = text.find(':', colon + 1)) {
+      if (colon >= 2 && colon + 2 < text.size()) text.replace(colon - 2, 5, "hh:mm");
+    }
+    return text;
+  };
+  EXPECT_EQ(minutes_out(thanks), minutes_out("W1AW TU " + unit.OnAir().substr(thanks.size())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryContest, CallQueueF10,
+    ::testing::Values(std::pair{"ARRL RTTY Roundup", "ARRL"}, std::pair{"CQ WW RTTY Contest", "CQWW"},
+                      std::pair{"BARTG RTTY Contest", "BART"}, std::pair{"DX-Pedition Mode", "DXPD"},
+                      std::pair{"SARTG Worldwide", "SART"}, std::pair{"JARTS WW RTTY", "JART"},
+                      std::pair{"CQ/RJ WW RTTY WPX", "WPXC"}, std::pair{"VOLTA RTTY DX", "VOLT"},
+                      std::pair{"WAEDC RTTY Contest", "WAED"}, std::pair{"NA QSO Party", "NAQP"},
+                      std::pair{"ANARTS WW Digital", "ANAR"}, std::pair{"EAWW RTTY Contest", "EAWW"},
+                      std::pair{"SP-DX RTTY Contest", "SPDX"}, std::pair{"ARI International", "ARII"},
+                      std::pair{"Russian RTTY WW", "RRWW"}, std::pair{"TARA Sprint", "TARA"},
+                      std::pair{"Internet Sprint", "SPRI"}, std::pair{"ARRL Field Day", "ARFD"},
+                      std::pair{"High Speed Sprint", "HSSC"}, std::pair{"SCC RTTY Champions", "SCCC"},
+                      std::pair{"BARTG RTTY Sprint", "BSPR"}),
+    [](const auto& contest) { return std::string(contest.param.second); });
+
 }  // namespace
 }  // namespace zebu

@@ -73,7 +73,9 @@ struct ScreenCase {
   std::string shows;  // a text inside the screen's frame; empty for a screen without a frame
   std::string title;  // also shown
   std::vector<std::string> close;
-  std::vector<std::string> framed_too = {};  // further texts, each in a whole frame
+  // Where `shows` begins on the screen (from 1), at every size, or 0 where the screen's size moves it.
+  int row = 0, column = 0;
+  bool hint = false;  // a form, which names Ctrl-Enter and Ctrl-J
 };
 
 const std::vector<ScreenCase>& Cases() {
@@ -98,13 +100,29 @@ const std::vector<ScreenCase>& Cases() {
        "Spacebar Advances Field",
        "Options",
        {"Escape", "Escape"}},
-      {"help menu", {"`", "Left", "Enter"}, "Help Topics        ALT-H", "HELP", {"Escape", "Escape"}},
+      {"help menu", {"`", "Left", "Enter"}, "Help Topics        ALT-H", "HELP", {"Escape", "Escape"}, 6, 56},
       {"key help", {"M-h"}, "B U F F E R S", "HELP!", {"Escape"}},
-      {"clock dialog", {"`", "Enter", "a"}, "System Date(yyyymmdd):", "Set Date & Time", {"Escape"}},
+      {"clock dialog",
+       {"`", "Enter", "a"},
+       "System Date(yyyymmdd):",
+       "Set Date & Time",
+       {"Escape"},
+       5,
+       4,
+       true},
       {"about", {"`", "Left", "Enter", "a"}, "Product:", "About ZEBU by QZ9Y", {"Enter"}},
-      {"work sheet", {"M-i"}, "Affiliation:", "Work Sheet", {"Escape"}},
-      {"own information", {"C-F1"}, "My QTH", "Set My Information", {"Escape"}},
-      {"serial ports", {"`", "Enter", "p"}, "Port Available BaudRate", "Serial Port Settings", {"Escape"}},
+      {"work sheet", {"M-i"}, "Affiliation:", "Work Sheet", {"Escape"}, 12, 4, true},
+      {"own information", {"C-F1"}, "My QTH", "Set My Information", {"Escape"}, 7, 6, true},
+      {"serial ports",
+       {"`", "Enter", "p"},
+       "Port Available BaudRate",
+       "Serial Port Settings",
+       {"Escape"},
+       2,
+       4,
+       true},
+      {"serial numbers", {"`", "Enter", "n"}, "ALL", "Serial Numbers", {"Escape"}, 11, 6, true},
+      {"function keys", {"C-F7"}, "SF10", "Program Function Keys", {"Escape"}, 22, 2, true},
       {"editor", {"`", "Left", "Enter", "i"}, "", "ZEBU.INI - the settings of the station", {"Escape"}},
       {"editor's keys",
        {"`", "Left", "Enter", "i", "F1"},
@@ -153,6 +171,16 @@ TEST_P(EveryScreen, StandsWholeAndLeavesNothingBehind) {
     if (!c.shows.empty()) {
       ASSERT_TRUE(s.WaitFor(c.shows));
       EXPECT_TRUE(FramedWhole(s.Rows(), c.shows));
+    }
+    if (c.row > 0) {
+      const std::u32string line = Decoded(s.Rows())[static_cast<size_t>(c.row - 1)];
+      EXPECT_EQ(line.find(Wide(c.shows)), static_cast<size_t>(c.column - 1)) << "row " << c.row;
+    }
+    if (c.hint) {
+      const std::string screen = s.Screen();
+      EXPECT_TRUE(screen.find("Ctrl-Enter to continue (Ctrl-J)") != std::string::npos ||
+                  screen.find("Ctrl-J to continue") != std::string::npos)
+          << screen;
     }
     for (const std::string& key : c.close) s.Keys({key});
     ASSERT_TRUE(s.WaitGone(c.title, 3s));

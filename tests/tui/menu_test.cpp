@@ -78,6 +78,21 @@ TEST(Menu, ShowsTheBarTheColumnAndTheHelpOfTheSelectedItem) {
   EXPECT_EQ(f.terminal.CellAt({5, 5}).attr, f.ui.Colours().field);  // the hot letter
 }
 
+TEST(Menu, AColumnAtTheBarsEdgeKeepsItsPlaceAndItsTextsWithoutTheBlanks) {
+  MenuFixture f;
+  MenuBar bar = TestMenu();
+  bar.items[2].items = {{.text = "Help Topics        ALT-H", .number = 77},
+                        {.text = "Ini Specs", .number = 79}};
+  f.terminal.Press({keys::Left, keys::Enter, keys::Down});
+  EXPECT_THROW(RunMenu(f.ui, f.terminal.Keys(f.ui.GetScreen()), bar, DefaultMenuColours(f.ui.Colours())),
+               EndRequest);
+  EXPECT_EQ(f.terminal.TextAt({4, 55}, 26), "\xD5" + std::string(24, '\xCD') + "\xB8");
+  EXPECT_EQ(f.terminal.TextAt({5, 55}, 26), "\xB3Help Topics        ALT-H\xB3");
+  EXPECT_EQ(f.terminal.TextAt({6, 55}, 26), "\xB3Ini Specs               \xB3");
+  EXPECT_EQ(f.terminal.CellAt({5, 56}).attr, f.ui.Colours().field);  // the hot letter
+  EXPECT_EQ(f.terminal.CellAt({5, 57}).attr, f.ui.Colours().window);
+}
+
 TEST(Menu, TheMouseOpensChoosesAndLeaves) {
   struct Case {
     std::vector<Point> clicks;

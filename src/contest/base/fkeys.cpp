@@ -83,7 +83,7 @@ bool EditFunctionKeys(Ui& ui, const KeyTable& keys, TSettingsFile& settings, Fun
     form.AddPrompt(FormRow(i), 2 - kLeft, Prompt(kNames[i]));
     form.AddText(FormRow(i), 9 - kLeft, std::string(kFunctionKeyLength, '!'), edited[i]).Shown(kShownColumns);
   }
-  ShowCtrlEnterHint(window, {25, 4});
+  ShowCtrlEnterHint(window, {window.Bounds().bottom, 4});
   int command = 0;
   do {
     command = form.Run();

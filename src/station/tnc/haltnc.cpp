@@ -6,7 +6,6 @@
 
 #include "host/text.h"
 #include "station/tnc/setupmenus.h"
-#include "tui/hints.h"
 
 namespace zebu {
 namespace {
@@ -269,7 +268,6 @@ void THalTnc::Configure() {
     menu.AddChoice(12, "Tuning Display", display,
                    Names({"No Display", "Zero Center", "One Bar", "Two Bars", "Two Touch Bars"}));
     menu.AddNumber(13, "Display Scale", scale, 1, 200);
-    ShowCtrlEnterHint(menu.GetWindow(), {18, 4});
     if (!menu.Run()) return;
   }
   SetNormal(normal != 0);

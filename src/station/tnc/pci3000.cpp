@@ -7,7 +7,6 @@
 #include "core/failures.h"
 #include "host/text.h"
 #include "station/tnc/setupmenus.h"
-#include "tui/hints.h"
 
 namespace zebu {
 namespace {
@@ -243,7 +242,6 @@ void TPci3000::Configure() {
     menu.AddChoice(7, "Diddles", diddles, Names({"Off", "On "}));
     menu.AddNumber(8, "Character Delay (ms)", char_delay, 1, 999);
     menu.AddNumber(9, "Command Delay (ms)", command_delay, 1, 999);
-    ShowCtrlEnterHint(menu.GetWindow(), {13, 4});
     accepted = menu.Run();
   }
   talk_ = false;

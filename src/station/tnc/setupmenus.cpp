@@ -3,6 +3,7 @@
 #include "core/helpers.h"
 #include "station/tnc/aeahost.h"
 #include "station/tnc/commandset.h"
+#include "tui/hints.h"
 
 namespace zebu {
 namespace {
@@ -29,6 +30,7 @@ SetupMenu::SetupMenu(const TncEnvironment& environment, Rect place, std::string 
       form_(environment.ui, window_, keys_, HookOf(environment)) {
   const Palette& colours = ui_.Colours();
   form_.SetColours({colours.prompt, colours.field, colours.control});
+  ShowCtrlEnterHint(window_, {place.bottom, 4});
 }
 
 void SetupMenu::AddChoice(int row, std::string label, int& value, std::vector<std::string> names) {

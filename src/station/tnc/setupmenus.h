@@ -1,4 +1,5 @@
-// The small set-up forms of the modems: a framed window of labelled fields, left with Ctrl-Enter or Esc.
+// The small set-up forms of the modems: a framed window of labelled fields, left with Ctrl-Enter or Esc,
+// whose bottom frame names Ctrl-Enter and Ctrl-J.
 #pragma once
 
 #include <functional>
