@@ -7,6 +7,7 @@
 #include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
 #include "contest/windows/checksheets.h"
+#include "core/log/entryline.h"
 #include "host/text.h"
 #include "tui/dates.h"
 
@@ -148,11 +149,9 @@ void TNaqpContest::EditQsoFields(Form& form, TQsoRecord& qso) { AddEditRows(form
 
 std::string TNaqpContest::EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const {
   const auto pad = [](std::string_view text, size_t width) { return PadRight(Cut(text, width), width); };
-  const std::string head = TContest::EntryFileLine(qso, own_call);
-  // The own call takes 11 columns here, without the blank after it.
-  return head.substr(0, head.size() - 3) +
+  return EntryFileLineNarrowHead(qso, own_call) +
          pad(Env().settings.GetString("NAQPNAME", "Profile", "YOUR-NAME"), 11) + pad(qso.SentQth, 3) + " " +
-         pad(qso.Call, 10) + " " + pad(qso.Comments, 10) + " " + pad(qso.RecdQth, 3);
+         EntryColumn(qso.Call, 11) + pad(qso.Comments, 10) + " " + pad(qso.RecdQth, 3);
 }
 
 void TNaqpContest::ShowMultSheet() { ShowUsVeSheet(Env().ui, Number(), states_, &provinces_); }
