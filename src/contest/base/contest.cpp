@@ -402,7 +402,7 @@ void TContest::CreateWindows() {
 void TContest::ShowStored(const TQsoRecord& qso, bool from_network) {
   if (!from_network) {
     top_win_->Show(qso.Call);
-    bot_win_->Show(qso.Call, qso.RecdQth);
+    bot_win_->Show(qso);
     rate_win_->AddEvent({qso.Date, qso.Time});
   }
   score_win_->Update(score_);
