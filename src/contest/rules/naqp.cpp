@@ -48,6 +48,11 @@ void TNaqpContest::CallEntered(std::string_view call, TQsoRecord& qso) {
     qso.RecdQth = Cut(provinces_.ProvinceOfCall(qso.Call, {.ve = &ve_districts_}), kQthLength);
 }
 
+// "VE3" or "PQ" is kept as the province's code, as the entry file wants it.
+void TNaqpContest::ExchangeEntered(TQsoRecord& qso) {
+  if (IsCanada(qso)) qso.RecdQth = Cut(provinces_.FixText(qso.RecdQth), kQthLength);
+}
+
 std::string TNaqpContest::MissingFields(const TQsoRecord& qso) const {
   std::vector<std::string> missing;
   if (Trim(qso.Comments).empty()) missing.emplace_back("Name");
@@ -116,9 +121,10 @@ MultiplierView TNaqpContest::DescribeMultiplier(const TQsoRecord& qso) {
   const std::string prefix = index == kUnknownCountry ? "" : Trim(Countries().Current().MainPrefix);
   const auto of_list = [&qso](const TMultList& list, std::string_view key) {
     MultiplierView view;
-    view.label = qso.RecdQth;
-    view.bearing_key = std::string(key) + "-" + qso.RecdQth;
-    for (Band band : kBands) view.worked[band] = list.IsWorked(list.IndexOf(qso.RecdQth), band);
+    const int item = list.IndexOf(qso.RecdQth);
+    view.label = list.Code(item);
+    view.bearing_key = std::string(key) + "-" + view.label;
+    for (Band band : kBands) view.worked[band] = list.IsWorked(item, band);
     return view;
   };
   if (prefix == "W" && TUsStateList::StateIndex(qso.RecdQth) != 0) return of_list(states_, "W");
