@@ -57,9 +57,10 @@ void CallsignCheck(Ui& ui, TContest& contest, const TQsoRecord& row0) {
     country = Trim(countries.Current().MainPrefix) + ": " + countries.Current().Name + " ";
   countries.ClearCurrent();
   const std::string text = contest.Dupes().CallsignCheck(call, country);
-  const int width = std::max(static_cast<int>(text.size()) + 3, static_cast<int>(call.size()) + 17);
-  Window window(ui, {45, 3, std::min(45 + width - 1, ui.ScreenSize().columns), 7},
-                {"Callsign Check: " + call});
+  const std::string title = "Callsign Check: " + call;
+  // Wide enough for the text and a blank after it, and for the whole title between the frame's corners.
+  const int width = std::max(static_cast<int>(text.size()) + 3, static_cast<int>(title.size()) + 2);
+  Window window(ui, {45, 3, std::min(45 + width - 1, ui.ScreenSize().columns), 7}, {title});
   window.Write(2, 2, text);
   ui.WaitKey();
 }

@@ -240,12 +240,17 @@ void Logger::CreateOperatingAids() {
       ui_, *contest_link_, row0, [this](Command command) { SendBuffer(static_cast<int>(command)); });
   catcher_ = std::make_unique<TCallCatcher>(
       Settings, ui_, RxWin, *contest_link_, *CallQueue, row0,
-      CatchHooks{
-          .show_worked_before = [this](std::string_view call) { CurrentContest->TopWin().Show(call); },
-          .show_multiplier = [this](std::string_view call,
-                                    std::string_view qth) { CurrentContest->BotWin().Show(call, qth); },
-          .in_master_list =
-              [this](std::string_view call) { return CurrentContest->MasterList().Contains(call); }});
+      CatchHooks{.show_worked_before = [this](std::string_view call) { CurrentContest->TopWin().Show(call); },
+                 // A caught call with the exchange of the entry line, whose year the SCC counts.
+                 .show_multiplier =
+                     [this](std::string_view call, std::string_view qth) {
+                       TQsoRecord entry = RecentQsos->Row0();
+                       entry.Call = std::string(call);
+                       entry.RecdQth = Cut(qth, kQthLength);
+                       CurrentContest->BotWin().Show(entry);
+                     },
+                 .in_master_list =
+                     [this](std::string_view call) { return CurrentContest->MasterList().Contains(call); }});
   AutoCq = std::make_unique<TAutoCq>(ui_, MsgWin, *sender_);
   qtc_screens_ = std::make_unique<ConsoleQtcScreens>(
       QtcScreenEnvironment{.ui = ui_,
@@ -523,7 +528,7 @@ void Logger::CallAndExchange() {
   if (Trim(row0.Call).empty()) row0.Call = catcher_->LastCaughtCall();
   SendBuffer(47);
   CurrentContest->TopWin().Show(row0.Call);
-  CurrentContest->BotWin().Show(row0.Call, row0.RecdQth);
+  CurrentContest->BotWin().Show(row0);
 }
 
 void Logger::TakeCall(std::optional<std::string> call) {
@@ -566,7 +571,7 @@ bool Logger::CallFieldExit(Field& field) {
   field.SetText(row0.Call);
   RecentQsos->Redraw();
   CurrentContest->TopWin().Show(row0.Call);
-  CurrentContest->BotWin().Show(row0.Call, row0.RecdQth);
+  CurrentContest->BotWin().Show(row0);
   return true;
 }
 
@@ -591,7 +596,7 @@ void Logger::ExchangeFieldExit(Field& field) {
   CurrentContest->ExchangeEntered(row0);
   field.SetText(row0.RecdQth);
   RecentQsos->Redraw();
-  CurrentContest->BotWin().Show(row0.Call, row0.RecdQth);
+  CurrentContest->BotWin().Show(row0);
 }
 
 void Logger::DrawKeyBar() {

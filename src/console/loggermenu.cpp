@@ -188,7 +188,7 @@ void Logger::CaptureWord(KeyWord button, Point at) {
   }
   if (classified.kind != WordKind::None) {
     CurrentContest->TopWin().Show(row0.Call);
-    CurrentContest->BotWin().Show(row0.Call, row0.RecdQth);
+    CurrentContest->BotWin().Show(row0);
   }
   if (button == keys::RightClick) {
     SendBuffer(47);

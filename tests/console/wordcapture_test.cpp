@@ -78,15 +78,17 @@ TEST(WordCapture, AProvinceIsOneOfTheContestsOwnList) {
     std::string word;
     WordKind kind;
   } cases[] = {
-      {Contest::RussianWw, "AB", WordKind::Province},   // an oblast
-      {Contest::Ari, "AG", WordKind::Province},         // an Italian province
-      {Contest::EaWw, "BI", WordKind::Province},        // a Spanish one
-      {Contest::Cqww, "VE3", WordKind::Province},       // CQ WW names them by call area
-      {Contest::Cqww, "ON", WordKind::None},            // and not by postal code
-      {Contest::TaraSprint, "ON", WordKind::Province},  // the other contests do
-      {Contest::DxPedition, "ON", WordKind::None},      // looked up in no list
-      {Contest::InternetSprint, "ON", WordKind::Name},  // nor here, where a name comes after
-      {Contest::Volta, "AB", WordKind::None},           // no province at all
+      {Contest::RussianWw, "AB", WordKind::Province},  // an oblast
+      {Contest::Ari, "AG", WordKind::Province},        // an Italian province
+      {Contest::EaWw, "BI", WordKind::Province},       // a Spanish one
+      {Contest::Cqww, "VE3", WordKind::Province},      // CQ WW names them by call area
+      {Contest::Cqww, "ON", WordKind::Province},       // and by the abbreviation that stations send
+      {Contest::Cqww, "BC", WordKind::Province},
+      {Contest::ArrlRoundup, "NL", WordKind::Province},  // the abbreviation of Newfoundland since 2001
+      {Contest::TaraSprint, "ON", WordKind::Province},   // the other contests do
+      {Contest::DxPedition, "ON", WordKind::None},       // looked up in no list
+      {Contest::InternetSprint, "ON", WordKind::Name},   // nor here, where a name comes after
+      {Contest::Volta, "AB", WordKind::None},            // no province at all
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);

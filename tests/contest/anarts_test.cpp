@@ -37,6 +37,21 @@ TEST(Anarts, AHandScoredLog) {
   EXPECT_EQ(station.Score(), 6 * 120 * 4 + 100);
 }
 
+// No country file holds the sponsor's call; it still earns twice the points of its zones, and nothing else.
+TEST(Anarts, TheSponsorStationScoresTwiceItsZonesPoints) {
+  TestStation station(Contest::Anarts);
+  station.Settings().SetStrings("PROFILE", {{"CQZone", "5"}});
+  station.Log({"DL1ABC", "", Band::M20, 0, 14});
+  const TQsoRecord qso = station.Log({"QM3KD", "", Band::M20, 0, 14}).qso;
+  EXPECT_EQ(qso.Points, 36);
+  EXPECT_EQ(station.Rules().MultFlagText(qso), "   ");
+  // DL's country x (18 + 36) points x DL's continent.
+  EXPECT_EQ(station.Score(), 1 * 54 * 1);
+  station.Restart();
+  EXPECT_EQ(station.Contact("QM3KD").qso.Points, 36);
+  EXPECT_EQ(station.Score(), 54);
+}
+
 TEST(Anarts, AStationInAustraliaEarnsNoBonus) {
   TestStation station(Contest::Anarts, "VK3ABC", "");
   station.Settings().SetStrings("PROFILE", {{"CQZone", "30"}});

@@ -314,10 +314,13 @@ TEST(CountryCheck, ShowsTheCountryOfTheCallAtTheRightOfTheScreen) {
   EXPECT_EQ(screen.At(7, 80, 1), "\xBE");
   EXPECT_EQ(screen.At(5, left + 2, static_cast<int>(text.size())), text);
 
-  // A short text still gets a window 20 wide; an unknown call only a message, an empty one nothing.
+  // A short text still gets a window 20 wide, and as wide as its whole title between the corners; an
+  // unknown call only a message, an empty one nothing.
   qso.Call = "CO2AB";
   screen.Run([&] { CountryCheck(screen.ui, notices, countries, qso); });
-  EXPECT_EQ(screen.At(3, 61, 1), "\xD5");
+  EXPECT_EQ(screen.At(3, 59, 22),
+            "\xD5"
+            "Country Check: CO2AB\xB8");
   qso.Call = "QQ1XX";
   const size_t waits = screen.seen.size();
   screen.Run([&] { CountryCheck(screen.ui, notices, countries, qso); });

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/teststation.h"
+#include "support/handscored.h"
 
 namespace zebu {
 namespace {
@@ -54,6 +54,63 @@ TEST(Cqww, AnEnteredCallFillsTheZoneAndACanadianProvince) {
   TQsoRecord dl;
   station.Rules().CallEntered("DL1ABC", dl);
   EXPECT_EQ(dl.RecdZone, 14);
+}
+
+// A zone above 40 is none: the advisor asks for it before the contact is stored, and Enter stores it as 0.
+TEST(CqZone, AZoneAbove40IsAskedForInEveryContestThatTakesOne) {
+  for (Contest contest : {Contest::Cqww, Contest::EaWw, Contest::RussianWw}) {
+    SCOPED_TRACE(static_cast<int>(contest));
+    TestStation station(contest);
+    station.Settings().SetString("Advice", "PROFILE", "True");
+    std::string advice;
+    const auto answer = [&station, &advice](std::string_view key) {
+      advice.clear();
+      station.Timer().SetNews([&station, &advice, key] {
+        for (const std::string& row : station.Terminal().Rows()) advice += row + "\n";
+        station.Terminal().Type(key);
+        return true;
+      });
+    };
+    TQsoRecord qso = RecordOf({"G3XYZ", "", Band::M20, 1, 41});
+    answer("x");
+    EXPECT_FALSE(station.Rules().LogQso(qso));
+    EXPECT_NE(advice.find("CQ Zone"), std::string::npos) << advice;
+    qso = RecordOf({"G3XYZ", "", Band::M20, 1, 41});
+    answer("\r");
+    EXPECT_TRUE(station.Rules().LogQso(qso));
+    EXPECT_EQ(station.Contact("G3XYZ").qso.RecdZone, 0);
+  }
+}
+
+// A Canadian call whose area names no province of the list keeps the zone of its country.
+TEST(Cqww, AnEnteredCanadianCallKeepsItsZoneWithoutAProvince) {
+  TestStation station(Contest::Cqww);
+  const struct {
+    std::string_view call, province;
+    int zone;
+  } cases[] = {{"VE1ABC", "", 5}, {"VO2AB", "VO2", 2}, {"VE3ABC", "VE3", 4}};
+  for (const auto& [call, province, zone] : cases) {
+    TQsoRecord qso;
+    station.Rules().CallEntered(call, qso);
+    EXPECT_EQ(qso.RecdQth, province) << call;
+    EXPECT_EQ(qso.RecdZone, zone) << call;
+  }
+}
+
+// ON, QC and BC as the stations send them count as VE3, VE2 and VE7, each once on a band, also after a
+// restart.
+TEST(Cqww, AProvinceCountsByItsAbbreviation) {
+  TestStation station(Contest::Cqww);
+  const HandScored log[] = {
+      {{"VE3ABC", "ON", Band::M20, 0, 4}, "CQZ", false, 2},
+      {{"VE3XYZ", "VE3", Band::M20, 0, 4}, "   ", false, 2},  // the same province
+      {{"VE2ABC", "QC", Band::M20, 0, 5}, " QZ", false, 2},
+      {{"VE7ABC", "BC", Band::M20, 0, 3}, " QZ", false, 2},
+  };
+  LogAndCheck(station, log);
+  EXPECT_EQ(station.Score(), 8 * 7);
+  station.Restart();
+  EXPECT_EQ(station.Score(), 8 * 7);
 }
 
 TEST(Cqww, TheOwnZoneIsSentFromTheProfile) {

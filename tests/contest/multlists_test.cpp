@@ -98,10 +98,33 @@ TEST(VeProvinces, ReadTextsInTheFormOfTheContest) {
   EXPECT_EQ(postal.FixText("VE3"), "ON");
   EXPECT_EQ(cqww.FixText("VE3"), "VE3");
   EXPECT_EQ(cqww.IndexOf(" VE3"), 6);
-  EXPECT_EQ(postal.IndexOf("VE3"), 0);
   EXPECT_EQ(postal.ZoneOf("ON"), 4);
   EXPECT_EQ(cqww.ZoneOf("VE3"), 4);
   EXPECT_EQ(postal.ZoneOf("YT"), 1);
+}
+
+// What a station sends for its province, in each form of the list: the text, the code it counts as (empty
+// where the list has no such area) and that code's item.
+TEST(VeProvinces, TakeEveryAbbreviationAndOldSpellingAsTheProvince) {
+  const TVeProvList postal("ARRL");
+  const TVeProvList cqww("CQWW");
+  const struct {
+    std::string_view text, postal_code, cqww_code;
+  } cases[] = {
+      {"ON", "ON", "VE3"},  {"QC", "QC", "VE2"},  {"BC", "BC", "VE7"}, {"PQ", "QC", "VE2"},
+      {"VE3", "ON", "VE3"}, {"NL", "NF", "VO1"},  {"LB", "NF", ""},    {"NFL", "NF", "VO1"},
+      {"NF", "NF", "VO1"},  {"NWT", "NT", "VE8"}, {"NU", "NU", "VY0"}, {"NS", "NS", "NS"},
+      {"PEI", "PE", "PE"},  {"VE1", "", ""},      {"XX", "", ""},
+  };
+  for (const auto& [text, postal_code, cqww_code] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(postal.Code(postal.IndexOf(text)), postal_code);
+    EXPECT_EQ(cqww.Code(cqww.IndexOf(text)), cqww_code);
+    EXPECT_EQ(postal.FixText(text), postal_code.empty() ? text : postal_code);
+    EXPECT_EQ(cqww.FixText(text), cqww_code.empty() ? text : cqww_code);
+  }
+  EXPECT_EQ(cqww.ZoneOf("ON"), 4);
+  EXPECT_EQ(postal.ZoneOf("LB"), 5);
 }
 
 TEST(VeProvinces, PlaceACallByItsPrefixElseByItsCallArea) {

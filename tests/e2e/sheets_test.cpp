@@ -53,6 +53,15 @@ TEST_P(Sheets, OpenFromTheirKeysAndCloseOnAKey) {
   ASSERT_TRUE(zebu.WaitFor("Country Check: DL1ABC"));
   EXPECT_TRUE(RowHas(zebu, 5, "│ DL: Fed. Rep. of Germany")) << zebu.Row(5);
   zebu.Send({"x"});
+  // Ctrl-F9: the call's bands. A call of no country gives the narrowest window, still as wide as its title.
+  zebu.Send({"C-y"});
+  zebu.Type("QQ1ABC");
+  zebu.Send({"C-F9"});
+  ASSERT_TRUE(zebu.WaitFor("Callsign Check: QQ1AB"));
+  EXPECT_TRUE(RowHas(zebu, 3, "╒Callsign Check: QQ1ABC╕")) << zebu.Row(3);
+  zebu.Send({"x"});
+  zebu.Send({"C-y"});
+  zebu.Type("DL1ABC");
 
   // Ctrl-F6 and Ctrl-F5: every code, and those worked (none: W counts as a state here).
   zebu.Send({"C-F6"});

@@ -108,6 +108,35 @@ TEST_F(EntryGen, EachContestWritesItsOwnLine) {
   }
 }
 
+// Twelve-character calls on both sides stay whole in every contest's line, each with a blank after it.
+TEST_F(EntryGen, EveryContestKeepsBothCallsWhole) {
+  TQsoRecord qso = QsoAt("KP4/W1ABCDEF", 14, 5);
+  qso.SentSerial = 5;
+  qso.RecdSerial = 17;
+  qso.SentTime = TimeOfDay(14 * 3600 + 5 * 60);
+  qso.RecdExtra = 14 * 3600 + 6 * 60;
+  qso.Comments = "HANS";
+  qso.SentQth = "IL";
+  qso.RecdQth = "PR";
+  StoreRecords("TEST", {qso});
+  Runtime(host).settings.SetString("CALLSIGN", "ENTRYGEN", "VP2E/W9XYZ/P");
+  const std::pair<const char*, const char*> cases[] = {
+      {"ARRL-RTTY", "VP2E/W9XYZ/P  599 IL     KP4/W1ABCDEF  599 PR     \r\n"},
+      {"TARA-RTTY", "VP2E/W9XYZ/P  599 IL     KP4/W1ABCDEF  599 PR     \r\n"},
+      {"CQ-WPX-RTTY", "VP2E/W9XYZ/P  599 0005   KP4/W1ABCDEF  599 0017\r\n"},
+      {"BARTG-RTTY", "VP2E/W9XYZ/P 599 0005 1405 KP4/W1ABCDEF 599 0017 1406\r\n"},
+      {"BARTG-SPRINT", "VP2E/W9XYZ/P      0005 KP4/W1ABCDEF      0017\r\n"},
+      {"NAQP-RTTY", "VP2E/W9XYZ/P YOUR-NAME  IL  KP4/W1ABCDEF HANS       PR \r\n"},
+  };
+  for (const auto& [contest, line] : cases) {
+    Runtime(host).settings.SetString("CONTEST", "ENTRYGEN", contest);
+    ASSERT_EQ(Run(), kExitOk) << contest;
+    EXPECT_TRUE(Contains(File("VP2E_W9X.LOG"), "\r\nQSO: 14080 RY 2026-03-07 1405 " + std::string(line)))
+        << contest << "\n"
+        << File("VP2E_W9X.LOG");
+  }
+}
+
 TEST_F(EntryGen, TheFormShowsTheKeptChoicesAndSavesThemOnCtrlEnter) {
   MakeRoundupLog("TEST", {{"W1AW", "CT"}});
   terminal.SetInteractive(true);

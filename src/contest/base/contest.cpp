@@ -205,7 +205,7 @@ void TContest::ScoreContact(TQsoRecord& qso) {
   if (env_.settings.GetBool("ReCalcMults", "PROFILE", true)) {
     qso.ZoneMult = qso.CountryMult = qso.QthMult = qso.OtherMult = false;
   }
-  const int points = country ? QsoPoints(qso) : 0;
+  const int points = country || ScoredUnlisted(qso) ? QsoPoints(qso) : 0;
   qso.Dupe = IsDupe(qso, dupes_.AddQso(qso, DupeExchange(qso), points));
   qso.Points = static_cast<uint8_t>(qso.Dupe ? 0 : points);
   NoteContact(qso);
@@ -223,6 +223,7 @@ bool TContest::LogQso(TQsoRecord& qso, bool from_network) {
   // The moment of logging, with its seconds: the stored time is cut to the minute.
   const DateTime logged = qso.When();
   qso.Contest = number_;
+  if (ReceivesCqZone() && qso.RecdZone > 40) qso.RecdZone = 0;
   FillOwnExchange(qso);
   if (const std::optional<TCountryRec> country = CountryOf(qso)) qso.Country = country->MainPrefix;
   // A contact from another station has been logged there already: refusing it here would lose it.
@@ -409,7 +410,7 @@ void TContest::CreateWindows() {
 void TContest::ShowStored(const TQsoRecord& qso, DateTime logged, bool from_network) {
   if (!from_network) {
     top_win_->Show(qso.Call);
-    bot_win_->Show(qso.Call, qso.RecdQth);
+    bot_win_->Show(qso);
     rate_win_->AddEvent(logged);
   }
   score_win_->Update(score_);

@@ -217,13 +217,19 @@ class TContest {
   // The contest's own reason to hold a contact back while [Profile] Advice is on: false after telling the
   // operator why. Never asked of a contact from another station.
   virtual bool AcceptableContact(const TQsoRecord& /*qso*/) { return true; }
+  // Whether the received exchange holds a CQ zone. A zone above 40 is none, and is dropped before the
+  // advisor sees the contact, so that the operator is asked for it.
+  virtual bool ReceivesCqZone() const { return false; }
   // Puts the received exchange of a contact being logged in order: fills in what the dupe table knows from
   // an earlier contact, drops a value that no contact can have.
   virtual void CompleteExchange(TQsoRecord& /*qso*/) const {}
   // The names of the exchange fields that are missing, joined by ", ".
   virtual std::string MissingFields(const TQsoRecord& /*qso*/) const { return {}; }
-  // Asked only for a call whose country is known, which is then ContactCountry().
+  // Asked only for a call whose country is known, which is then ContactCountry(), or that ScoredUnlisted
+  // names.
   virtual int QsoPoints(const TQsoRecord& /*qso*/) const { return 1; }
+  // A call of the contest's own that no country file holds, and that still earns its points.
+  virtual bool ScoredUnlisted(const TQsoRecord& /*qso*/) const { return false; }
   // Whether the contact is refused as a repeat; `worked_on_band` is the dupe table's answer. Contacts before
   // it are WalkBack's.
   virtual bool IsDupe(const TQsoRecord& /*qso*/, bool worked_on_band) const { return worked_on_band; }

@@ -148,6 +148,34 @@ constexpr Codes kPostalProvinces[] = {"NF", "NB", "NS", "QC", "ON", "MB", "SK",
 constexpr uint8_t kPostalProvinceZones[] = {5, 5, 5, 5, 4, 4, 4, 4, 3, 3, 1, 5, 2};
 constexpr MultListKind kVeKind = {.name = "VE Province", .count = 13, .rule = IndexRule::TrimmedThree};
 
+// What Canadian stations send for their province beside its code, and the code that it gives in each form
+// of the list: the other form's codes, the older abbreviations and the call-area prefixes. Labrador (LB,
+// VO2) is no area of the CQ WW list.
+struct ProvinceSpelling {
+  std::string_view text;
+  std::string_view postal;
+  std::string_view cqww;
+};
+constexpr ProvinceSpelling kProvinceSpellings[] = {
+    {"NF", "NF", "VO1"},  {"NL", "NF", "VO1"},  {"NFL", "NF", "VO1"}, {"VO1", "NF", "VO1"},
+    {"LB", "NF", ""},     {"LAB", "NF", ""},    {"VO2", "NF", ""},    {"QC", "QC", "VE2"},
+    {"PQ", "QC", "VE2"},  {"QUE", "QC", "VE2"}, {"VE2", "QC", "VE2"}, {"ON", "ON", "VE3"},
+    {"ONT", "ON", "VE3"}, {"VE3", "ON", "VE3"}, {"MB", "MB", "VE4"},  {"MAN", "MB", "VE4"},
+    {"VE4", "MB", "VE4"}, {"SK", "SK", "VE5"},  {"VE5", "SK", "VE5"}, {"AB", "AB", "VE6"},
+    {"VE6", "AB", "VE6"}, {"BC", "BC", "VE7"},  {"VE7", "BC", "VE7"}, {"NT", "NT", "VE8"},
+    {"NWT", "NT", "VE8"}, {"VE8", "NT", "VE8"}, {"VE9", "NB", "NB"},  {"YT", "YT", "VY1"},
+    {"YK", "YT", "VY1"},  {"VY1", "YT", "VY1"}, {"PEI", "PE", "PE"},  {"VY2", "PE", "PE"},
+    {"NU", "NU", "VY0"},  {"VY0", "NU", "VY0"}};
+
+constexpr auto SpellingsOf(std::string_view ProvinceSpelling::*form) {
+  std::array<Spelling, std::size(kProvinceSpellings)> spellings{};
+  for (size_t i = 0; i < spellings.size(); ++i)
+    spellings[i] = {kProvinceSpellings[i].text, kProvinceSpellings[i].*form};
+  return spellings;
+}
+constexpr auto kPostalSpellings = SpellingsOf(&ProvinceSpelling::postal);
+constexpr auto kCqwwSpellings = SpellingsOf(&ProvinceSpelling::cqww);
+
 constexpr ReportColumn kYearColumns[] = {
     {.offset = 1, .label = LabelForm::Number, .before = " ", .after = "   "},
     {.offset = 61, .label = LabelForm::Number, .before = " ", .after = "   "},
@@ -256,7 +284,10 @@ int ZoneOf(const TQsoRecord& qso, const CountryLookup& lookup, const DistrictShe
   if (country->main_prefix == "VE") {
     const TVeProvList postal("");
     const TVeProvList& list = provinces != nullptr ? *provinces : postal;
-    zone = qso.RecdQth.empty() ? list.ZoneOfCall(qso.Call, sheets) : list.ZoneOf(qso.RecdQth);
+    // A province that the list does not know, or a call without its area, leaves the country's zone.
+    const int province_zone =
+        qso.RecdQth.empty() ? list.ZoneOfCall(qso.Call, sheets) : list.ZoneOf(qso.RecdQth);
+    if (province_zone != 0) zone = province_zone;
   }
   return zone > 40 ? 0 : zone;
 }
@@ -291,6 +322,8 @@ MultListKind VeKind(bool cqww) {
   kind.codes = cqww ? std::span<const Codes>(kCqwwProvinces) : std::span<const Codes>(kPostalProvinces);
   kind.zones =
       cqww ? std::span<const uint8_t>(kCqwwProvinceZones) : std::span<const uint8_t>(kPostalProvinceZones);
+  kind.spellings =
+      cqww ? std::span<const Spelling>(kCqwwSpellings) : std::span<const Spelling>(kPostalSpellings);
   return kind;
 }
 
@@ -302,16 +335,8 @@ TVeProvList::TVeProvList(std::string_view contest_id)
       contest_id_(Upper(Cut(contest_id, 4))) {}
 
 std::string TVeProvList::FixText(std::string_view text) const {
-  static constexpr PrefixRule kPostal[] = {{"NFL", "NF"}, {"VO1", "NF"}, {"VO2", "NF"}, {"LAB", "NF"},
-                                           {"VE2", "QC"}, {"VE3", "ON"}, {"VE4", "MB"}, {"VE5", "SK"},
-                                           {"VE6", "AB"}, {"VE7", "BC"}, {"VE8", "NT"}, {"VE9", "NB"},
-                                           {"VY1", "YT"}, {"VY2", "PE"}};
-  if (!cqww_) {
-    for (const PrefixRule& rule : kPostal) {
-      if (text == rule.prefix) return std::string(rule.result);
-    }
-  }
-  return std::string(text);
+  const int item = IndexOf(text);
+  return item != 0 ? Code(item) : std::string(text);
 }
 
 int TVeProvList::ZoneOfCall(std::string_view call, const DistrictSheets& sheets) const {

@@ -63,7 +63,8 @@ class TVeProvList : public TMultList {
   explicit TVeProvList(std::string_view contest_id);
 
   const std::string& ContestId() const { return contest_id_; }
-  // A received text in the list's own form: "VE3" is "ON" outside CQ WW.
+  // A received text as the list's code: "VE3", "ONT" and "ON" are "ON" outside CQ WW and "VE3" in it. A
+  // text that names no item of the list stays as it is.
   std::string FixText(std::string_view text) const;
   int ZoneOf(std::string_view text) const { return ZoneOfItem(IndexOf(text)); }
   // By the call's prefix, else by its call area from the VE sheet, else from the W sheet; 0 without.

@@ -1,5 +1,7 @@
 #include "contest/mults/multlist.h"
 
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "host/text.h"
@@ -22,11 +24,19 @@ int TMultList::IndexOf(std::string_view text) const {
     }
   }
   if (key.empty()) return kind_.unknown_item;
-  for (size_t i = 0; i < kind_.codes.size(); ++i) {
-    std::string_view code = kind_.codes[i];
-    if (kind_.rule == IndexRule::TrimmedThree ? Trim(code) == key : code == key) {
-      return kind_.first + static_cast<int>(i);
+  const auto item_of = [this](std::string_view wanted) -> std::optional<int> {
+    for (size_t i = 0; i < kind_.codes.size(); ++i) {
+      std::string_view code = kind_.codes[i];
+      if (kind_.rule == IndexRule::TrimmedThree ? Trim(code) == wanted : code == wanted) {
+        return kind_.first + static_cast<int>(i);
+      }
     }
+    return std::nullopt;
+  };
+  if (const std::optional<int> item = item_of(key)) return *item;
+  for (const Spelling& spelling : kind_.spellings) {
+    if (spelling.text != key || spelling.code.empty()) continue;
+    if (const std::optional<int> item = item_of(spelling.code)) return *item;
   }
   return kind_.unknown_item;
 }

@@ -58,6 +58,13 @@ struct SheetWindowKind {
   std::span<const SheetBlock> blocks;
 };
 
+// Another text that a station sends for an item: `text` (as the rule cuts it) stands for the item of `code`.
+// An empty code is no item of the list.
+struct Spelling {
+  std::string_view text;
+  std::string_view code;
+};
+
 struct MultListKind {
   std::string_view name;  // for the operator: "Oblast"
   int first = 1;
@@ -65,6 +72,7 @@ struct MultListKind {
   std::span<const std::string_view> codes;
   std::span<const std::string_view> names;  // for lists whose report names the items
   std::span<const uint8_t> zones;           // the CQ zone of each item, where the list knows them
+  std::span<const Spelling> spellings;      // texts beside the codes that name an item
   IndexRule rule = IndexRule::WholeText;
   int unknown_item = 0;      // what a text that is no code gives: 0 for none, or an item of its own
   bool new_on_any = false;   // MarkIfNew asks whether the item is new in the contest, not on the band
@@ -99,7 +107,8 @@ class TMultList {
   std::string BandMarks(int item) const { return marks_.BandMarks(item); }
   void Clear() { marks_.Clear(); }
 
-  // The item of a received text, or the list's unknown item (0 = none).
+  // The item of a received text, by its code or another of its spellings, or the list's unknown item (0 =
+  // none).
   int IndexOf(std::string_view text) const;
   // Whether the text's item is new on the band (or in the contest, for the continents); the item is marked
   // in any case.

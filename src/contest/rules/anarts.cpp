@@ -66,10 +66,19 @@ std::string TAnartsContest::MissingFields(const TQsoRecord& qso) const {
   return Join(missing, ",");
 }
 
+namespace {
+
+// The sponsor's own station, worth twice its zones' points; its call is in no country file.
+bool IsSponsorStation(const TQsoRecord& qso) { return Trim(qso.Call) == "QM3KD"; }
+
+}  // namespace
+
 int TAnartsContest::QsoPoints(const TQsoRecord& qso) const {
   const int points = ZonePairPoints(qso.SentZone, qso.RecdZone);
-  return Trim(qso.Call) == "QM3KD" ? points * 2 : points;
+  return IsSponsorStation(qso) ? points * 2 : points;
 }
+
+bool TAnartsContest::ScoredUnlisted(const TQsoRecord& qso) const { return IsSponsorStation(qso); }
 
 void TAnartsContest::NoteContact(const TQsoRecord& qso) {
   // A repeat earns no bonus, as it earns no points.

@@ -41,6 +41,7 @@ class TAnartsContest : public TDistrictContest {
  protected:
   std::string MissingFields(const TQsoRecord& qso) const override;
   int QsoPoints(const TQsoRecord& qso) const override;
+  bool ScoredUnlisted(const TQsoRecord& qso) const override;
   void NoteContact(const TQsoRecord& qso) override;
   void MarkMults(TQsoRecord& qso) override;
   void ClearMults() override;

@@ -120,10 +120,10 @@ MultiplierView TArrlRoundupContest::DescribeMultiplier(const TQsoRecord& qso) {
     view.label = qso.RecdQth;
     view.bearing_key = "W-" + qso.RecdQth;
     all_bands(states_.IsWorked(TUsStateList::StateIndex(qso.RecdQth), BandSlot::Any()));
-  } else if (prefix == "VE" && provinces_.IndexOf(qso.RecdQth) != 0) {
-    view.label = qso.RecdQth;
-    view.bearing_key = "VE-" + qso.RecdQth;
-    all_bands(provinces_.IsWorked(provinces_.IndexOf(qso.RecdQth), BandSlot::Any()));
+  } else if (const int province = provinces_.IndexOf(qso.RecdQth); prefix == "VE" && province != 0) {
+    view.label = provinces_.Code(province);
+    view.bearing_key = "VE-" + view.label;
+    all_bands(provinces_.IsWorked(province, BandSlot::Any()));
   } else if (index != kUnknownCountry) {
     view.label = view.bearing_key = prefix;
     all_bands(Countries().WorkedAnyBand(index));

@@ -192,15 +192,14 @@ void TBartgContest::EditQsoFields(Form& form, TQsoRecord& qso) {
 }
 
 std::string TBartgContest::EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const {
-  const std::string head = TDistrictContest::EntryFileLine(qso, own_call);
   if (CountsOnce()) {
-    return head +
-           fmt::format("    {:04} {}{:04}", qso.SentSerial, PadRight(Cut(qso.Call, 18), 18), qso.RecdSerial);
+    return TDistrictContest::EntryFileLine(qso, own_call) + fmt::format("    {:04} ", qso.SentSerial) +
+           EntryColumn(qso.Call, 18) + fmt::format("{:04}", qso.RecdSerial);
   }
-  // The own call takes 11 columns here, without the blank after it.
-  return head.substr(0, head.size() - 3) + EntryRst(qso.SentRs) + fmt::format("{:04}", qso.SentSerial) +
-         FormatTime(" hhmm ", qso.SentTime) + PadRight(Cut(qso.Call, 10), 10) + " " + EntryRst(qso.RecdRs) +
-         fmt::format("{:04}", qso.RecdSerial) + FormatTime(" hhmm", TimeOfDay(qso.RecdExtra));
+  return EntryFileLineNarrowHead(qso, own_call) + EntryRst(qso.SentRs) +
+         fmt::format("{:04}", qso.SentSerial) + FormatTime(" hhmm ", qso.SentTime) +
+         EntryColumn(qso.Call, 11) + EntryRst(qso.RecdRs) + fmt::format("{:04}", qso.RecdSerial) +
+         FormatTime(" hhmm", TimeOfDay(qso.RecdExtra));
 }
 
 // --- The listing. ---

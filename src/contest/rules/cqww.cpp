@@ -43,10 +43,6 @@ void TCqwwContest::FillOwnExchange(TQsoRecord& qso) const {
   qso.SentZone = static_cast<uint8_t>(Env().settings.GetByte("CQZone", "Profile", 0));
 }
 
-void TCqwwContest::CompleteExchange(TQsoRecord& qso) const {
-  if (qso.RecdZone > 40) qso.RecdZone = 0;
-}
-
 void TCqwwContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   qso.Call = Cut(Trim(call), kCallLength);
   if (Dupes().Find(qso.Call)) {
@@ -59,8 +55,14 @@ void TCqwwContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   if (qso.RecdZone == 0) qso.RecdZone = static_cast<uint8_t>(ZoneOfContact(qso, Sheets(), &provinces_));
   if (IsCanada(qso)) {
     qso.RecdQth = Cut(provinces_.ProvinceOfCall(qso.Call, Sheets()), kQthLength);
-    qso.RecdZone = static_cast<uint8_t>(provinces_.ZoneOf(qso.RecdQth));
+    // A call whose area the list has no item for (VE1, VO2) keeps the zone that its country gives.
+    if (const int zone = provinces_.ZoneOf(qso.RecdQth); zone != 0) qso.RecdZone = static_cast<uint8_t>(zone);
   }
+}
+
+// A province as the station sends it (ON, PQ) is kept as the list's call-area code (VE3, VE2).
+void TCqwwContest::ExchangeEntered(TQsoRecord& qso) {
+  if (IsCanada(qso)) qso.RecdQth = Cut(provinces_.FixText(qso.RecdQth), kQthLength);
 }
 
 std::string TCqwwContest::MissingFields(const TQsoRecord& qso) const {
@@ -131,9 +133,9 @@ MultiplierView TCqwwContest::DescribeMultiplier(const TQsoRecord& qso) {
   MultiplierView view;
   const std::string prefix =
       Countries().Lookup(qso) == kUnknownCountry ? "" : Countries().Current().MainPrefix;
-  const auto per_band = [&view, &qso](const TMultList& list, int item, std::string_view country) {
-    view.label = qso.RecdQth;
-    view.bearing_key = std::string(country) + "-" + qso.RecdQth;
+  const auto per_band = [&view](const TMultList& list, int item, std::string_view country) {
+    view.label = list.Code(item);
+    view.bearing_key = std::string(country) + "-" + view.label;
     for (Band band : kBands) view.worked[band] = list.IsWorked(item, band);
   };
   if (prefix == "W" && TUsStateList::StateIndex(qso.RecdQth) != 0) {

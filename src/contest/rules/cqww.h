@@ -14,6 +14,7 @@ class TCqwwContest : public TContest {
 
   std::string_view ContestId() const override { return "CQWW"; }
   void CallEntered(std::string_view call, TQsoRecord& qso) override;
+  void ExchangeEntered(TQsoRecord& qso) override;
   void AnnounceMults(const TQsoRecord& qso) override;
   std::string MultFlagText(const TQsoRecord& qso) const override;
   EntryLayout EntryLines() const override;
@@ -35,7 +36,7 @@ class TCqwwContest : public TContest {
 
  protected:
   void FillOwnExchange(TQsoRecord& qso) const override;
-  void CompleteExchange(TQsoRecord& qso) const override;
+  bool ReceivesCqZone() const override { return true; }
   std::string MissingFields(const TQsoRecord& qso) const override;
   int QsoPoints(const TQsoRecord& qso) const override;
   void MarkMults(TQsoRecord& qso) override;

@@ -57,10 +57,6 @@ void TEaWwContest::FillOwnExchange(TQsoRecord& qso) const {
   qso.SentZone = static_cast<uint8_t>(Env().settings.GetByte("CQZone", "Profile", 0));
 }
 
-void TEaWwContest::CompleteExchange(TQsoRecord& qso) const {
-  if (qso.RecdZone > 40) qso.RecdZone = 0;
-}
-
 void TEaWwContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   qso.Call = Cut(Trim(call), kCallLength);
   if (Dupes().Find(qso.Call)) {

@@ -7,6 +7,7 @@
 #include "contest/base/editfields.h"
 #include "contest/base/scoretable.h"
 #include "contest/windows/checksheets.h"
+#include "core/log/entryline.h"
 #include "host/text.h"
 #include "tui/dates.h"
 
@@ -45,6 +46,11 @@ void TNaqpContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   if (Dupes().Find(qso.Call)) qso.Comments = names_.NameOf(qso.Call);
   if (IsCanada(qso))
     qso.RecdQth = Cut(provinces_.ProvinceOfCall(qso.Call, {.ve = &ve_districts_}), kQthLength);
+}
+
+// "VE3" or "PQ" is kept as the province's code, as the entry file wants it.
+void TNaqpContest::ExchangeEntered(TQsoRecord& qso) {
+  if (IsCanada(qso)) qso.RecdQth = Cut(provinces_.FixText(qso.RecdQth), kQthLength);
 }
 
 std::string TNaqpContest::MissingFields(const TQsoRecord& qso) const {
@@ -115,9 +121,10 @@ MultiplierView TNaqpContest::DescribeMultiplier(const TQsoRecord& qso) {
   const std::string prefix = index == kUnknownCountry ? "" : Trim(Countries().Current().MainPrefix);
   const auto of_list = [&qso](const TMultList& list, std::string_view key) {
     MultiplierView view;
-    view.label = qso.RecdQth;
-    view.bearing_key = std::string(key) + "-" + qso.RecdQth;
-    for (Band band : kBands) view.worked[band] = list.IsWorked(list.IndexOf(qso.RecdQth), band);
+    const int item = list.IndexOf(qso.RecdQth);
+    view.label = list.Code(item);
+    view.bearing_key = std::string(key) + "-" + view.label;
+    for (Band band : kBands) view.worked[band] = list.IsWorked(item, band);
     return view;
   };
   if (prefix == "W" && TUsStateList::StateIndex(qso.RecdQth) != 0) return of_list(states_, "W");
@@ -148,11 +155,9 @@ void TNaqpContest::EditQsoFields(Form& form, TQsoRecord& qso) { AddEditRows(form
 
 std::string TNaqpContest::EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const {
   const auto pad = [](std::string_view text, size_t width) { return PadRight(Cut(text, width), width); };
-  const std::string head = TContest::EntryFileLine(qso, own_call);
-  // The own call takes 11 columns here, without the blank after it.
-  return head.substr(0, head.size() - 3) +
+  return EntryFileLineNarrowHead(qso, own_call) +
          pad(Env().settings.GetString("NAQPNAME", "Profile", "YOUR-NAME"), 11) + pad(qso.SentQth, 3) + " " +
-         pad(qso.Call, 10) + " " + pad(qso.Comments, 10) + " " + pad(qso.RecdQth, 3);
+         EntryColumn(qso.Call, 11) + pad(qso.Comments, 10) + " " + pad(qso.RecdQth, 3);
 }
 
 void TNaqpContest::ShowMultSheet() { ShowUsVeSheet(Env().ui, Number(), states_, &provinces_); }

@@ -23,6 +23,7 @@ class TNaqpContest : public TContest {
 
   std::string_view ContestId() const override { return "NAQP"; }
   void CallEntered(std::string_view call, TQsoRecord& qso) override;
+  void ExchangeEntered(TQsoRecord& qso) override;
   void AnnounceMults(const TQsoRecord& qso) override;
   std::string MultFlagText(const TQsoRecord& qso) const override;
   EntryLayout EntryLines() const override;

@@ -39,10 +39,6 @@ void TRussianWwContest::FillOwnExchange(TQsoRecord& qso) const {
   qso.SentZone = static_cast<uint8_t>(Env().settings.GetByte("CQZone", "Profile", 0));
 }
 
-void TRussianWwContest::CompleteExchange(TQsoRecord& qso) const {
-  if (qso.RecdZone > 40) qso.RecdZone = 0;
-}
-
 void TRussianWwContest::CallEntered(std::string_view call, TQsoRecord& qso) {
   const DistrictSheets sheets{.w = &w_districts_};
   qso.Call = Cut(Trim(call), kCallLength);

@@ -34,7 +34,7 @@ class TRussianWwContest : public TContest {
 
  protected:
   void FillOwnExchange(TQsoRecord& qso) const override;
-  void CompleteExchange(TQsoRecord& qso) const override;
+  bool ReceivesCqZone() const override { return true; }
   std::string MissingFields(const TQsoRecord& qso) const override;
   int QsoPoints(const TQsoRecord& qso) const override;
   void MarkMults(TQsoRecord& qso) override;

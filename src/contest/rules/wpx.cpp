@@ -159,8 +159,8 @@ void TWpxContest::EditQsoFields(Form& form, TQsoRecord& qso) { AddEditRows(form,
 
 std::string TWpxContest::EntryFileLine(const TQsoRecord& qso, std::string_view own_call) const {
   return TContest::EntryFileLine(qso, own_call) + EntryRst(qso.SentRs) +
-         fmt::format("{:04}   ", qso.SentSerial) + PadRight(Cut(qso.Call, 13), 13) + " " +
-         EntryRst(qso.RecdRs) + fmt::format("{:04}", qso.RecdSerial);
+         fmt::format("{:04}   ", qso.SentSerial) + EntryColumn(qso.Call, 13) + " " + EntryRst(qso.RecdRs) +
+         fmt::format("{:04}", qso.RecdSerial);
 }
 
 void TWpxContest::ShowMultSheet() {

@@ -9,13 +9,6 @@ namespace zebu {
 TBotWin::TBotWin(Ui& ui, TContest& contest, const TBeamHeadings* headings)
     : ui_(ui), contest_(contest), headings_(headings), window_(ui, BotWinBounds, {.frame = kNoFrame}) {}
 
-void TBotWin::Show(std::string_view call, std::string_view qth) {
-  TQsoRecord entry;
-  entry.Call = std::string(call);
-  entry.RecdQth = Cut(qth, kQthLength);
-  Show(entry);
-}
-
 void TBotWin::Show(const TQsoRecord& entry) {
   TQsoRecord scratch;
   scratch.Call = Cut(Trim(entry.Call), kCallLength);

@@ -17,9 +17,9 @@ class TBotWin {
  public:
   TBotWin(Ui& ui, TContest& contest, const TBeamHeadings* headings);
 
-  // An empty call changes nothing.
-  void Show(std::string_view call, std::string_view qth);
-  // For contests whose multiplier lies in another field of the entry, such as a year licensed.
+  // What the entry's call would count for with the entry's exchange: its QTH, and in the contests whose
+  // multiplier lies in another field, that field (the year licensed of the SCC). An empty call changes
+  // nothing.
   void Show(const TQsoRecord& entry);
   // The entry shown last, shown again after a change of the log.
   void Refresh();

@@ -96,8 +96,10 @@ void CountryCheck(Ui& ui, Notices& notices, CCountry& countries, const TQsoRecor
     return;
   }
   const std::string text = countries.CountryCheckText();
-  const int width = std::max(static_cast<int>(text.size()) + 3, 20);
-  Window window(ui, Rect{81 - width, 3, 80, 7}, {.title = "Country Check: " + call});
+  const std::string title = "Country Check: " + call;
+  // Never narrower than its title, which stands whole between the frame's corners.
+  const int width = std::max({static_cast<int>(text.size()) + 3, 20, static_cast<int>(title.size()) + 2});
+  Window window(ui, Rect{81 - width, 3, 80, 7}, {.title = title});
   window.Write(2, 2, text);
   ui.WaitKey();
 }

@@ -20,4 +20,8 @@ std::string EntryRst(uint8_t rs);
 // its exchange.
 std::string EntryFileLineHead(const TQsoRecord& qso, std::string_view own_call);
 
+// The same head with the own call in 11 columns and no blank of its own after them, for the lines whose
+// exchange starts right there. A call of 11 characters or more stays whole, with one blank after it.
+std::string EntryFileLineNarrowHead(const TQsoRecord& qso, std::string_view own_call);
+
 }  // namespace zebu
