@@ -67,14 +67,8 @@ void TLogFile::DiskIoError(RecFileError& error) {
   data_.reset();
   lock_.reset();
   if (error.Reported()) return;
-  error.MarkReported();
-  const bool written = WriteErrorFile(files_, clock_.Local(), error);
-  trace_.TraceLine(fmt::format("Diskio: I/O Fatal Error {} {} on {} record {}", error.TaStatus(),
-                               error.Text(), error.FileName(), error.Record()));
+  ReportRecFileError(error, files_, clock_.Local(), trace_, notices_);
   try {
-    notices_.IoErrorBox(
-        fmt::format("{} {}", error.TaStatus(), error.Text()),
-        written ? "See ZEBU.ERR for more information" : "Could not create error file ZEBU.ERR");
     notices_.MessageBox4("DISK IO ERROR", Cut(error.Text(), 50), "Unable to continue!",
                          "ZEBU will now terminate.");
   } catch (...) {
@@ -278,6 +272,11 @@ bool TLogFile::DropQso(const StoredQso& stored) {
   return dropped;
 }
 
+std::vector<int32_t> TLogFile::UnreadableRecords() {
+  return Guarded(
+      [&] { return zebu::UnreadableRecords(data_->Data(), files_.FileSizeOf(LogFileName("BIN"))); });
+}
+
 void TLogFile::Flush() {
   Guarded([&] { data_->Flush(); });
 }
@@ -310,6 +309,35 @@ void TLogFile::ClearQso(TQsoRecord& qso, const TSettingsFile* settings) {
   qso.RecdExtra = 0;
   qso.Points = 0;
   qso.ZoneMult = qso.CountryMult = qso.QthMult = qso.OtherMult = qso.Dupe = false;
+}
+
+std::vector<int32_t> UnreadableRecords(TRecFile& data, std::optional<int64_t> file_size) {
+  std::vector<int32_t> numbers;
+  constexpr int32_t kRun = 512;
+  for (int32_t first = 1; first < data.RecordCount(); first += kRun) {
+    const int32_t count = std::min(kRun, data.RecordCount() - first);
+    const std::string run = data.ReadRecords(first, count);
+    for (int32_t place = 0; place < count; ++place) {
+      const std::string_view bytes =
+          std::string_view(run).substr(static_cast<size_t>(place) * kQsoRecordSize, kQsoRecordSize);
+      if (IsStatusLive(bytes) && !DecodeQso(bytes)) numbers.push_back(first + place);
+    }
+  }
+  if (file_size && *file_size % static_cast<int64_t>(kQsoRecordSize) != 0 && data.RecordCount() >= 1)
+    numbers.push_back(data.RecordCount());
+  return numbers;
+}
+
+std::string UnreadableNote(const std::vector<int32_t>& numbers) {
+  if (numbers.empty()) return {};
+  // A badly damaged file must not flood the screen: the trace has them all.
+  constexpr size_t kShown = 20;
+  std::vector<std::string> shown;
+  for (size_t i = 0; i < std::min(kShown, numbers.size()); ++i) shown.push_back(std::to_string(numbers[i]));
+  if (numbers.size() > kShown) shown.push_back(fmt::format("and {} more", numbers.size() - kShown));
+  const bool one = numbers.size() == 1;
+  return fmt::format("{} record{} could not be read and {} left out: {}", numbers.size(), one ? "" : "s",
+                     one ? "is" : "are", Join(shown, ", "));
 }
 
 std::optional<Contest> LogContestNumber(Files& files, const std::string& base_name) {

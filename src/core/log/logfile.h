@@ -77,6 +77,10 @@ class TLogFile {
   // The same, for a walk: the next step forward gives the contact that followed it.
   bool DropQso(const StoredQso& stored);
 
+  // The records that hold a contact which cannot be read (see UnreadableRecords below). They are kept in the
+  // file as they are, and left out of every walk.
+  std::vector<int32_t> UnreadableRecords();
+
   void Flush();
   // Flushes and gives the files up. A failure is fatal as any other.
   void Close();
@@ -105,6 +109,13 @@ class TLogFile {
   std::unique_ptr<TDataSet> data_;
   std::optional<QsoKey> resume_at_;  // after DropQso: the walk goes on from here
 };
+
+// The records of a data file that are not free and yet hold no contact that can be read: a length beyond its
+// field, a band or mode out of range, or, given the file's size, a last record that the file ends inside.
+// Ascending; the last one is RecordCount() when the file ends inside it.
+std::vector<int32_t> UnreadableRecords(TRecFile& data, std::optional<int64_t> file_size);
+// "2 records could not be read and are left out: 3, 7", for the operator; empty when there are none.
+std::string UnreadableNote(const std::vector<int32_t>& numbers);
 
 // The contest of the first live contact in the data file; nothing when there is no such log or contact. A
 // contest number outside the table ends the program (ProgramExit with code 1).

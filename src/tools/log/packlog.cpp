@@ -14,7 +14,8 @@ int RunPackLog(Host& host, const Arguments& arguments) {
     terminal.ClearLines();
     terminal.Print("Rewrite Utility\n");
     const std::optional<std::string> name = DataFileName(runtime, arguments);
-    if (!name) throw ProgramExit(kExitFailure, "REBUILD: no log name given.");
+    // No name is the operator's cancel, not a failure.
+    if (!name) throw ProgramExit(kExitOk, "REBUILD: no log name given.");
     TRecFile data;
     OpenLockedDataFile(runtime, data, *name, "REBUILD: Open bin file failed. ");
     const std::string index_name = WithExtension(*name, "NDX");

@@ -15,7 +15,8 @@ int RunTreeFix(Host& host, const Arguments& arguments) {
     terminal.ClearLines();
     terminal.Print("ZEBU by QZ9Y\nTREEFIX Index Utility\n");
     const std::optional<std::string> name = DataFileName(runtime, arguments);
-    if (!name) throw ProgramExit(kExitFailure, "TREEFIX: no log name given.");
+    // No name is the operator's cancel, not a failure.
+    if (!name) throw ProgramExit(kExitOk, "TREEFIX: no log name given.");
     TRecFile data;
     OpenLockedDataFile(runtime, data, *name, "ReIndex: Open bin file failed. ");
     // The data file is not touched before its copy is complete and on disk.
