@@ -50,6 +50,16 @@ TEST_F(Damaged, EachProgramWritesWhatItCouldAndSaysWhatItLeftOut) {
   EXPECT_EQ(File("TEST.CAL"), "W1AW\r\nN1XX\r\n");
 }
 
+// CALLZAP cannot tell whether such a record holds the call, so it cannot say that all of them went.
+TEST_F(Damaged, CallZapDeletesWhatItCanReadAndSaysWhatItCouldNot) {
+  terminal.AddInputLine("N1XX");
+  EXPECT_EQ(RunCallZap(host, {"TEST"}), kExitFailure);
+  EXPECT_TRUE(Contains(terminal.Printed(), "N1XX         DELETED!"));
+  EXPECT_TRUE(Contains(terminal.PrintedErrors(),
+                       "CALLZAP: TEST.BIN: 3 records could not be read and are left out: 2, 3, 5\n"));
+  EXPECT_EQ(Contacts("TEST").size(), 1u);
+}
+
 TEST(UnreadableNote, NamesEveryRecordUpToTwentyAndCountsTheRest) {
   EXPECT_EQ(UnreadableNote({}), "");
   EXPECT_EQ(UnreadableNote({7}), "1 record could not be read and is left out: 7");

@@ -57,8 +57,14 @@ int RunCallZap(Host& host, const Arguments& arguments) {
       if (Trim(stored.qso.Call) != call) continue;
       if (log.DeleteQso(stored)) terminal.Print(DeletedLine(stored.qso) + "\n");
     }
+    const std::vector<int32_t> unreadable = log.UnreadableRecords();
     log.Close();
     terminal.Print(fmt::format("\nAll QSO's with {} have been deleted!\n", call));
+    // A record that cannot be read may hold the call too, and is left as it is.
+    if (!unreadable.empty()) {
+      throw ProgramExit(kExitFailure, fmt::format("CALLZAP: {}: {}", WithExtension(base, "BIN"),
+                                                  UnreadableNote(unreadable)));
+    }
     return kExitOk;
   });
 }

@@ -254,8 +254,8 @@ int RunEntryGen(Host& host, const Arguments& /*arguments*/) {
     } catch (const IoError& error) {
       Refuse(fmt::format("cannot write {}: {}", details.output, error.Reason()));
     }
-    runtime.host.terminal.Print(
-        fmt::format("ENTRYGEN file generated from {} to {}\n", details.input, details.output));
+    runtime.host.terminal.Print(fmt::format("ENTRYGEN file generated from {} to {}\n", details.input,
+                                            WrittenPath(runtime.files, details.output)));
     // The contacts that could be read are in the file; it is still incomplete.
     if (!unreadable.empty())
       Refuse(fmt::format("{}: {}", WithExtension(details.input, "BIN"), UnreadableNote(unreadable)));

@@ -5,6 +5,7 @@
 #include "core/failures.h"
 #include "tools/log/rebuild.h"
 #include "tools/programs.h"
+#include "tools/readfiles.h"
 
 namespace zebu {
 
@@ -23,7 +24,7 @@ int RunPackLog(Host& host, const Arguments& arguments) {
                                                qso.SentQth = "CA";
                                                return true;
                                              }});
-    terminal.Print(fmt::format("New index created: {}\n", index_name));
+    terminal.Print(fmt::format("New index created: {}\n", WrittenPath(runtime.files, index_name)));
     return kExitOk;
   });
 }

@@ -6,6 +6,7 @@
 #include "core/log/safecopy.h"
 #include "tools/log/rebuild.h"
 #include "tools/programs.h"
+#include "tools/readfiles.h"
 
 namespace zebu {
 
@@ -29,7 +30,7 @@ int RunTreeFix(Host& host, const Arguments& arguments) {
     data.DropFreeChain();
     const std::string index_name = WithExtension(*name, "NDX");
     RebuildIndex(runtime, data, index_name, {.key_step = TimeOfDay{3}, .rewrite = {}});
-    terminal.Print(fmt::format("New index created: {}\n", index_name));
+    terminal.Print(fmt::format("New index created: {}\n", WrittenPath(runtime.files, index_name)));
     return kExitOk;
   });
 }
