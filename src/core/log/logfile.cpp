@@ -196,6 +196,7 @@ std::optional<StoredQso> TLogFile::Step(bool forward) {
       if (std::optional<TQsoRecord> qso = DecodeQso(data_->Data().ReadRecord(entry->DataRef))) {
         return StoredQso{RecordNumber{entry->DataRef}, entry->Key, std::move(*qso)};
       }
+      unreadable_.insert(entry->DataRef);
     }
     return std::nullopt;
   });
@@ -273,8 +274,13 @@ bool TLogFile::DropQso(const StoredQso& stored) {
 }
 
 std::vector<int32_t> TLogFile::UnreadableRecords() {
-  return Guarded(
-      [&] { return zebu::UnreadableRecords(data_->Data(), files_.FileSizeOf(LogFileName("BIN"))); });
+  return Guarded([&] {
+    std::vector<int32_t> numbers(unreadable_.begin(), unreadable_.end());
+    if (const std::optional<int32_t> cut =
+            CutShortRecord(data_->Data(), files_.FileSizeOf(LogFileName("BIN"))))
+      numbers.push_back(*cut);
+    return numbers;
+  });
 }
 
 void TLogFile::Flush() {
@@ -311,21 +317,9 @@ void TLogFile::ClearQso(TQsoRecord& qso, const TSettingsFile* settings) {
   qso.ZoneMult = qso.CountryMult = qso.QthMult = qso.OtherMult = qso.Dupe = false;
 }
 
-std::vector<int32_t> UnreadableRecords(TRecFile& data, std::optional<int64_t> file_size) {
-  std::vector<int32_t> numbers;
-  constexpr int32_t kRun = 512;
-  for (int32_t first = 1; first < data.RecordCount(); first += kRun) {
-    const int32_t count = std::min(kRun, data.RecordCount() - first);
-    const std::string run = data.ReadRecords(first, count);
-    for (int32_t place = 0; place < count; ++place) {
-      const std::string_view bytes =
-          std::string_view(run).substr(static_cast<size_t>(place) * kQsoRecordSize, kQsoRecordSize);
-      if (IsStatusLive(bytes) && !DecodeQso(bytes)) numbers.push_back(first + place);
-    }
-  }
-  if (file_size && *file_size % static_cast<int64_t>(kQsoRecordSize) != 0 && data.RecordCount() >= 1)
-    numbers.push_back(data.RecordCount());
-  return numbers;
+std::optional<int32_t> CutShortRecord(const TRecFile& data, std::optional<int64_t> file_size) {
+  if (!file_size || *file_size % static_cast<int64_t>(kQsoRecordSize) == 0) return std::nullopt;
+  return data.RecordCount();
 }
 
 std::string UnreadableNote(const std::vector<int32_t>& numbers) {

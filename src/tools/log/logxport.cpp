@@ -97,11 +97,15 @@ int RunLogXport(Host& host, const Arguments& arguments) {
         const std::string bytes = data.ReadRecord(number);
         if (bytes[0] != 0 || bytes[1] != 0) continue;
         const std::optional<TQsoRecord> qso = DecodeQso(bytes);
-        if (!qso) continue;
+        if (!qso) {
+          unreadable.push_back(number);
+          continue;
+        }
         text += AdifRecord(*qso);
         ++written;
       }
-      unreadable = UnreadableRecords(data, files.FileSizeOf(input));
+      if (const std::optional<int32_t> cut = CutShortRecord(data, files.FileSizeOf(input)))
+        unreadable.push_back(*cut);
       data.Close();
     } catch (RecFileError& error) {
       ReportRecFileError(error, files, runtime.clock.Local(), runtime.trace, runtime.notices);
