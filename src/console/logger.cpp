@@ -181,6 +181,7 @@ void Logger::StartUp() {
   RxWin.PutString("\rLoading " + log_name + ".BIN");
   const int loaded = CurrentContest->LoadData();
   RxWin.PutString(fmt::format("\r{} QSOs loaded.", loaded));
+  TellUnreadableRecords();
   RecentQsos->LoadLast();
   backups_ = std::make_unique<LogBackups>(ui_, runtime_.files, Settings, runtime_.trace, notices_,
                                           CurrentContest->Log(), log_name);
@@ -199,6 +200,18 @@ void Logger::StartUp() {
   RecentQsos->EntryForm().SetCurrentField(kCallField);
   clock_due_ = band_due_ = ui_.Now();
   DrawKeyBar();
+}
+
+// Contacts that cannot be read are kept in the data file, but the operator must know that they are missing
+// from the score and the dupe table.
+void Logger::TellUnreadableRecords() {
+  const std::vector<int32_t> unreadable = CurrentContest->Log().UnreadableRecords();
+  if (unreadable.empty()) return;
+  RxWin.PutString("\r" + UnreadableNote(unreadable));
+  std::vector<std::string> numbers;
+  for (const int32_t number : unreadable) numbers.push_back(std::to_string(number));
+  runtime_.trace.TraceLine(fmt::format("LoadData: records of {}.BIN that could not be read: {}",
+                                       command_line_.log_base_name, Join(numbers, ", ")));
 }
 
 void Logger::ShowWorkSheet() {

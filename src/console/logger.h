@@ -51,6 +51,7 @@ class Logger : private ContestEvents {
  private:
   static CommandLine ReadCommandLine(Runtime& runtime, TAttrSet& screen_attrs, const Arguments& arguments);
   void StartUp();
+  void TellUnreadableRecords();
   void CreateDevice();
   void CreateOperatingAids();
   void SendBuffer(int code);

@@ -76,9 +76,12 @@ int RunProgram(Host& host, const std::function<int(Runtime&)>& work, TSettingsFi
     runtime.trace.TraceLine(error.what());
     return Fail(host.terminal,
                 Trim(fmt::format("{}\nZEBU: {}\n{}", kProductLine, error.what(), error.Detail())));
-  } catch (const RecFileError& error) {
-    // ZEBU.ERR and the boxes have told the rest already.
-    const std::string message = fmt::format("ZEBU I/O Error {}", error.what());
+  } catch (RecFileError& error) {
+    // A failure inside the log has been told by the log; one outside it, such as a data file of another
+    // record size met before the log is opened, is told here in the same way.
+    ReportRecFileError(error, runtime.files, runtime.clock.Local(), runtime.trace, runtime.notices);
+    // The error's own text begins with "Error" and its code.
+    const std::string message = fmt::format("ZEBU I/O {}", error.what());
     runtime.trace.TraceLine(message);
     return Fail(host.terminal, fmt::format("\n{}\n", message));
   } catch (const IoError& error) {

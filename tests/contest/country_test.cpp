@@ -184,6 +184,26 @@ TEST(CountryFiles, AMissingFileIsNamed) {
   EXPECT_EQ(code_of(), Fatal::NoCountryFile);
 }
 
+// The station folder's copy is read before the shipped one, so the message says which file it was.
+TEST(CountryFiles, ADamagedFileIsNamedAsItWasRead) {
+  FakeFileSystem system;
+  Files files(system);
+  system.SetFile("/shipped/ARRL.CTY", EncodeCountryFile(kCountries));
+  system.SetFile("/shipped/ARRL.PFX", "not a country file at all");
+  system.SetFile("arrl.cty", "Germany: 14: DL: DA,DB;(EU)\r\n");
+  for (const auto& [code, named] : {std::pair{Fatal::CountryFile, "ARRL.CTY: Invalid file format"},
+                                    std::pair{Fatal::PrefixFile, "/shipped/ARRL.PFX: Invalid file format"}}) {
+    try {
+      CreateCountryList(files, "ARRL.CTY", "ARRL.PFX");
+      ADD_FAILURE() << "loaded";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.Code(), code);
+      EXPECT_EQ(error.Detail(), named);
+    }
+    if (system.Exists("arrl.cty")) system.Remove("arrl.cty");
+  }
+}
+
 TEST(CountrySheet, PrintsTwoHundredAndFiftyToAPageSortedByPrefix) {
   std::vector<TCountryRec> many;
   for (int i = 0; i < 251; ++i) {

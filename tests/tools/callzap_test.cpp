@@ -55,13 +55,9 @@ TEST_F(CallZap, ACallThatIsNotThereDeletesNothing) {
 
 TEST_F(CallZap, EveryFailureIsSaidWithExitCodeOne) {
   StoreRecords("TEST", {QsoAt("W1AW", 12, 0)});
-  EXPECT_EQ(Run({"TEST"}, ""), kExitFailure);
-  EXPECT_TRUE(Contains(terminal.PrintedErrors(), "CALLZAP: no callsign entered"));
   EXPECT_EQ(Run({"NOPE"}, "W1AW"), kExitFailure);
   EXPECT_TRUE(Contains(terminal.PrintedErrors(), "there is no log NOPE.BIN"));
   EXPECT_FALSE(disk.Exists("NOPE.BIN"));
-  EXPECT_EQ(Run({}, "W1AW"), kExitFailure);
-  EXPECT_TRUE(Contains(terminal.PrintedErrors(), "CALLZAP: no database selected"));
   disk.HoldLock("TEST.BIN", "zebu (process 4711)");
   EXPECT_EQ(Run({"TEST"}, "W1AW"), kExitFailure);
   EXPECT_TRUE(Contains(terminal.PrintedErrors(), "in use by zebu (process 4711)"));

@@ -36,18 +36,18 @@ TEST_F(Setup, NatDumpListsEachCountryWithItsPrefixesWrapped) {
             "&                                     DL8,DL9,DL10,DL11,DL12,DL13;(EU)\r\n"
             "Lonely Isle:              40:  ZZ9:   ;(OC)\r\n"
             "\x1A");
-  EXPECT_TRUE(Contains(terminal.PrintedErrors(), "MINE.XYZ Country file listed to LIST.TXT\n"));
+  EXPECT_TRUE(Contains(terminal.PrintedErrors(), "MINE.XYZ Country file listed to list.txt\n"));
 }
 
 TEST_F(Setup, NatDumpSaysWhatIsMissing) {
   EXPECT_EQ(RunNatDump(host, {"mine"}), kExitFailure);
-  EXPECT_TRUE(Contains(terminal.PrintedErrors(), "Usage: NATDUMP InputFile OutputFile"));
+  EXPECT_TRUE(Contains(terminal.PrintedErrors(), "\n\nUsage: NATDUMP InputFile OutputFile\n\n\n\n"));
   EXPECT_EQ(RunNatDump(host, {"nope", "list.txt"}), kExitFailure);
   EXPECT_TRUE(Contains(terminal.PrintedErrors(), "there is no country file nope.CTY"));
   EXPECT_FALSE(disk.Exists("list.txt"));
   MakeCountryFiles();
   EXPECT_EQ(RunNatDump(host, {"mine", "mine.pfx"}), kExitFailure);
-  EXPECT_TRUE(Contains(terminal.PrintedErrors(), "is a country file itself"));
+  EXPECT_TRUE(Contains(terminal.PrintedErrors(), "NATDUMP: mine.pfx is a country file, which ZEBU reads"));
 }
 
 // Function keys as a terminal sends them.

@@ -233,7 +233,15 @@ std::unique_ptr<CCountry> CreateCountryList(Files& files, std::string_view cty_n
   };
   const std::string cty = read(cty_name, Fatal::NoCountryFile, Fatal::CountryFile);
   const std::string pfx = read(pfx_name, Fatal::NoPrefixFile, Fatal::PrefixFile);
-  return std::make_unique<CCountry>(cty, pfx, trace);
+  try {
+    return std::make_unique<CCountry>(cty, pfx, trace);
+  } catch (const FatalError& error) {
+    // The operator must know which copy to mend or remove: the station folder's one is read first.
+    const bool prefixes = error.Code() == Fatal::PrefixFile;
+    if (!prefixes && error.Code() != Fatal::CountryFile) throw;
+    throw FatalError(error.Code(),
+                     fmt::format("{}: {}", files.Shipped(prefixes ? pfx_name : cty_name), error.Detail()));
+  }
 }
 
 void CCountry::ClearMarks() { std::ranges::fill(worked_, std::array<bool, kBands.size() + 1>{}); }

@@ -67,14 +67,8 @@ void TLogFile::DiskIoError(RecFileError& error) {
   data_.reset();
   lock_.reset();
   if (error.Reported()) return;
-  error.MarkReported();
-  const bool written = WriteErrorFile(files_, clock_.Local(), error);
-  trace_.TraceLine(fmt::format("Diskio: I/O Fatal Error {} {} on {} record {}", error.TaStatus(),
-                               error.Text(), error.FileName(), error.Record()));
+  ReportRecFileError(error, files_, clock_.Local(), trace_, notices_);
   try {
-    notices_.IoErrorBox(
-        fmt::format("{} {}", error.TaStatus(), error.Text()),
-        written ? "See ZEBU.ERR for more information" : "Could not create error file ZEBU.ERR");
     notices_.MessageBox4("DISK IO ERROR", Cut(error.Text(), 50), "Unable to continue!",
                          "ZEBU will now terminate.");
   } catch (...) {
@@ -202,6 +196,7 @@ std::optional<StoredQso> TLogFile::Step(bool forward) {
       if (std::optional<TQsoRecord> qso = DecodeQso(data_->Data().ReadRecord(entry->DataRef))) {
         return StoredQso{RecordNumber{entry->DataRef}, entry->Key, std::move(*qso)};
       }
+      unreadable_.insert(entry->DataRef);
     }
     return std::nullopt;
   });
@@ -278,6 +273,16 @@ bool TLogFile::DropQso(const StoredQso& stored) {
   return dropped;
 }
 
+std::vector<int32_t> TLogFile::UnreadableRecords() {
+  return Guarded([&] {
+    std::vector<int32_t> numbers(unreadable_.begin(), unreadable_.end());
+    if (const std::optional<int32_t> cut =
+            CutShortRecord(data_->Data(), files_.FileSizeOf(LogFileName("BIN"))))
+      numbers.push_back(*cut);
+    return numbers;
+  });
+}
+
 void TLogFile::Flush() {
   Guarded([&] { data_->Flush(); });
 }
@@ -310,6 +315,23 @@ void TLogFile::ClearQso(TQsoRecord& qso, const TSettingsFile* settings) {
   qso.RecdExtra = 0;
   qso.Points = 0;
   qso.ZoneMult = qso.CountryMult = qso.QthMult = qso.OtherMult = qso.Dupe = false;
+}
+
+std::optional<int32_t> CutShortRecord(const TRecFile& data, std::optional<int64_t> file_size) {
+  if (!file_size || *file_size % static_cast<int64_t>(kQsoRecordSize) == 0) return std::nullopt;
+  return data.RecordCount();
+}
+
+std::string UnreadableNote(const std::vector<int32_t>& numbers) {
+  if (numbers.empty()) return {};
+  // A badly damaged file must not flood the screen: the trace has them all.
+  constexpr size_t kShown = 20;
+  std::vector<std::string> shown;
+  for (size_t i = 0; i < std::min(kShown, numbers.size()); ++i) shown.push_back(std::to_string(numbers[i]));
+  if (numbers.size() > kShown) shown.push_back(fmt::format("and {} more", numbers.size() - kShown));
+  const bool one = numbers.size() == 1;
+  return fmt::format("{} record{} could not be read and {} left out: {}", numbers.size(), one ? "" : "s",
+                     one ? "is" : "are", Join(shown, ", "));
 }
 
 std::optional<Contest> LogContestNumber(Files& files, const std::string& base_name) {

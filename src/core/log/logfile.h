@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,12 @@ class TLogFile {
   // The same, for a walk: the next step forward gives the contact that followed it.
   bool DropQso(const StoredQso& stored);
 
+  // The records that hold a contact which cannot be read: a length beyond its field, a band or mode out of
+  // range, or the end of the file inside the record. They are kept in the file as they are, and left out of
+  // every walk; each walk notes those that it passed by, so after a walk through the whole log (as at every
+  // start) all of them are here. Ascending.
+  std::vector<int32_t> UnreadableRecords();
+
   void Flush();
   // Flushes and gives the files up. A failure is fatal as any other.
   void Close();
@@ -104,7 +111,13 @@ class TLogFile {
   std::unique_ptr<File> lock_;
   std::unique_ptr<TDataSet> data_;
   std::optional<QsoKey> resume_at_;  // after DropQso: the walk goes on from here
+  std::set<int32_t> unreadable_;     // the records that walks passed by
 };
+
+// The number of the record that a data file of that size ends inside, if it does: RecordCount().
+std::optional<int32_t> CutShortRecord(const TRecFile& data, std::optional<int64_t> file_size);
+// "2 records could not be read and are left out: 3, 7", for the operator; empty when there are none.
+std::string UnreadableNote(const std::vector<int32_t>& numbers);
 
 // The contest of the first live contact in the data file; nothing when there is no such log or contact. A
 // contest number outside the table ends the program (ProgramExit with code 1).

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "core/notices.h"
+#include "core/trace.h"
 #include "host/text.h"
 
 namespace zebu {
@@ -73,6 +75,22 @@ bool WriteErrorFile(Files& files, DateTime local, const RecFileError& error) {
     return true;
   } catch (const IoError&) {
     return false;
+  }
+}
+
+void ReportRecFileError(RecFileError& error, Files& files, DateTime local, const Trace& trace,
+                        Notices& notices) {
+  if (error.Reported()) return;
+  error.MarkReported();
+  const bool written = WriteErrorFile(files, local, error);
+  trace.TraceLine(fmt::format("Diskio: I/O Fatal Error {} {} on {} record {}", error.TaStatus(), error.Text(),
+                              error.FileName(), error.Record()));
+  try {
+    notices.IoErrorBox(
+        fmt::format("{} {}", error.TaStatus(), error.Text()),
+        written ? "See ZEBU.ERR for more information" : "Could not create error file ZEBU.ERR");
+  } catch (...) {
+    // The program is ending anyway; the error is what must reach the top.
   }
 }
 

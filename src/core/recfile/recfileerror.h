@@ -10,6 +10,9 @@
 
 namespace zebu {
 
+class Notices;
+class Trace;
+
 // The engine's own statuses. Others are the host's I/O codes (see IoStatus).
 namespace tastatus {
 constexpr int kOk = 0;
@@ -52,5 +55,10 @@ class RecFileError : public std::runtime_error {
 std::string ErrorFileText(DateTime local, const RecFileError& error);
 // Writes ZEBU.ERR anew; false when it could not be written.
 bool WriteErrorFile(Files& files, DateTime local, const RecFileError& error);
+
+// Tells of the error once, wherever it happened: ZEBU.ERR, a trace line and the "ZEBU I/O Error" box, which
+// waits for a key. Afterwards the error is marked reported, and a second call does nothing.
+void ReportRecFileError(RecFileError& error, Files& files, DateTime local, const Trace& trace,
+                        Notices& notices);
 
 }  // namespace zebu

@@ -37,13 +37,13 @@ int RunCallZap(Host& host, const Arguments& arguments) {
         "CALLZAP Utility (remove a callsign from log)\n");
     if (terminal.IsInteractive()) runtime.ui.Idle(runtime.ui.Now() + std::chrono::milliseconds(1000));
     const std::optional<std::string> picked = arguments.size() == 1 ? arguments[0] : PickLog(runtime);
-    if (!picked || Trim(*picked).empty()) throw ProgramExit(kExitFailure, "CALLZAP: no database selected");
+    if (!picked || Trim(*picked).empty()) throw ProgramExit(kExitOk, "CALLZAP: no database selected");
     const std::string base = WithoutExtension(Trim(*picked));
 
     terminal.Print("Enter the callsign you wish to remove ALL contacts for: ");
     const std::string call = Upper(Trim(terminal.ReadLine().value_or("")));
     if (!terminal.IsInteractive()) terminal.Print("\n");
-    if (call.empty()) throw ProgramExit(kExitFailure, "CALLZAP: no callsign entered");
+    if (call.empty()) throw ProgramExit(kExitOk, "CALLZAP: no callsign entered");
 
     if (!runtime.files.Exists(WithExtension(base, "BIN"))) {
       throw ProgramExit(kExitFailure, fmt::format("CALLZAP: Unable to open data files, there is no log {}",
@@ -57,8 +57,14 @@ int RunCallZap(Host& host, const Arguments& arguments) {
       if (Trim(stored.qso.Call) != call) continue;
       if (log.DeleteQso(stored)) terminal.Print(DeletedLine(stored.qso) + "\n");
     }
+    const std::vector<int32_t> unreadable = log.UnreadableRecords();
     log.Close();
     terminal.Print(fmt::format("\nAll QSO's with {} have been deleted!\n", call));
+    // A record that cannot be read may hold the call too, and is left as it is.
+    if (!unreadable.empty()) {
+      throw ProgramExit(kExitFailure, fmt::format("CALLZAP: {}: {}", WithExtension(base, "BIN"),
+                                                  UnreadableNote(unreadable)));
+    }
     return kExitOk;
   });
 }

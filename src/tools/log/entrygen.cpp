@@ -12,6 +12,7 @@
 #include "core/runtime.h"
 #include "host/text.h"
 #include "tools/programs.h"
+#include "tools/readfiles.h"
 #include "tui/form.h"
 #include "tui/keytable.h"
 
@@ -178,8 +179,9 @@ class QuietEvents : public ContestEvents {
 
 [[noreturn]] void Refuse(const std::string& text) { throw ProgramExit(kExitFailure, "ENTRYGEN: " + text); }
 
-// The header, a line for each contact in time order, and the closing tag.
-std::string EntryFile(Runtime& runtime, const EntrantDetails& details) {
+// The header, a line for each contact in time order, and the closing tag. `unreadable` gets the records of
+// the log that could not be read, and so have no line.
+std::string EntryFile(Runtime& runtime, const EntrantDetails& details, std::vector<int32_t>& unreadable) {
   const std::string log_name = WithExtension(details.input, "BIN");
   if (Trim(details.input).empty()) Refuse("no input file (FILENAMEIN) is given.");
   if (!runtime.files.Exists(log_name)) Refuse(fmt::format("there is no log {}.", log_name));
@@ -218,6 +220,7 @@ std::string EntryFile(Runtime& runtime, const EntrantDetails& details) {
   log.Rewind();
   while (std::optional<StoredQso> stored = log.NextQso())
     lines.push_back("QSO: " + contest->EntryFileLine(stored->qso, details.call));
+  unreadable = log.UnreadableRecords();
   lines.push_back("END-OF-LOG:");
   return Join(lines, "\r\n") + "\r\n";
 }
@@ -241,7 +244,9 @@ int RunEntryGen(Host& host, const Arguments& /*arguments*/) {
       details.output = OutputNameOf(details.call);
     }
     if (details.call.empty()) Refuse("no CALLSIGN is given.");
-    const std::string text = EntryFile(runtime, details);
+    RefuseReadFileAsOutput("ENTRYGEN", details.output);
+    std::vector<int32_t> unreadable;
+    const std::string text = EntryFile(runtime, details, unreadable);
     if (runtime.files.SameFile(details.output, WithExtension(details.input, "BIN")))
       Refuse(fmt::format("{} is the log itself.", details.output));
     try {
@@ -249,8 +254,11 @@ int RunEntryGen(Host& host, const Arguments& /*arguments*/) {
     } catch (const IoError& error) {
       Refuse(fmt::format("cannot write {}: {}", details.output, error.Reason()));
     }
-    runtime.host.terminal.Print(
-        fmt::format("ENTRYGEN file generated from {} to {}\n", details.input, details.output));
+    runtime.host.terminal.Print(fmt::format("ENTRYGEN file generated from {} to {}\n", details.input,
+                                            WrittenPath(runtime.files, details.output)));
+    // The contacts that could be read are in the file; it is still incomplete.
+    if (!unreadable.empty())
+      Refuse(fmt::format("{}: {}", WithExtension(details.input, "BIN"), UnreadableNote(unreadable)));
     return kExitOk;
   });
 }

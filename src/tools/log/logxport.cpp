@@ -4,11 +4,13 @@
 
 #include "contest/base/contestinfo.h"
 #include "core/failures.h"
+#include "core/log/logfile.h"
 #include "core/recfile/recfile.h"
 #include "core/recfile/recfileerror.h"
 #include "core/runtime.h"
 #include "host/text.h"
 #include "tools/programs.h"
+#include "tools/readfiles.h"
 
 namespace zebu {
 namespace {
@@ -77,6 +79,7 @@ int RunLogXport(Host& host, const Arguments& arguments) {
       return fail(fmt::format("Error opening input file {}: there is no such file", input));
     if (Upper(files.Resolve(input)) == Upper(files.Resolve(output)) || files.SameFile(input, output))
       return fail(fmt::format("Error opening output file {}: it is the input file", output));
+    RefuseReadFileAsOutput("LOGXPORT", output);
 
     std::string text =
         "ADIF Export for ZEBU by QZ9Y v 1.2\r\n"
@@ -85,6 +88,7 @@ int RunLogXport(Host& host, const Arguments& arguments) {
         "<eoh>\r\n";
     int written = 0;
     int32_t number = 0;
+    std::vector<int32_t> unreadable;
     try {
       TRecFile data;
       if (!data.Open(files, input, kQsoRecordSize, true))
@@ -93,12 +97,18 @@ int RunLogXport(Host& host, const Arguments& arguments) {
         const std::string bytes = data.ReadRecord(number);
         if (bytes[0] != 0 || bytes[1] != 0) continue;
         const std::optional<TQsoRecord> qso = DecodeQso(bytes);
-        if (!qso) continue;
+        if (!qso) {
+          unreadable.push_back(number);
+          continue;
+        }
         text += AdifRecord(*qso);
         ++written;
       }
+      if (const std::optional<int32_t> cut = CutShortRecord(data, files.FileSizeOf(input)))
+        unreadable.push_back(*cut);
       data.Close();
-    } catch (const RecFileError& error) {
+    } catch (RecFileError& error) {
+      ReportRecFileError(error, files, runtime.clock.Local(), runtime.trace, runtime.notices);
       return fail(
           fmt::format("Get data failed at # {} Error # {} {}", number, error.TaStatus(), error.Text()));
     }
@@ -110,7 +120,12 @@ int RunLogXport(Host& host, const Arguments& arguments) {
     terminal.ClearLines();
     terminal.Print(
         fmt::format("\nConversion complete!\n\nInputfile.....{}\nOutputfile....{}\n# records.....{}\n\n",
-                    input, output, written));
+                    input, WrittenPath(files, output), written));
+    // What could be read is exported; the export is still incomplete.
+    if (!unreadable.empty()) {
+      terminal.PrintError(fmt::format("LOGXPORT: {}: {}\n", input, UnreadableNote(unreadable)));
+      return kExitFailure;
+    }
     return kExitOk;
   });
 }

@@ -5,6 +5,7 @@
 #include "core/failures.h"
 #include "tools/log/rebuild.h"
 #include "tools/programs.h"
+#include "tools/readfiles.h"
 
 namespace zebu {
 
@@ -14,7 +15,8 @@ int RunPackLog(Host& host, const Arguments& arguments) {
     terminal.ClearLines();
     terminal.Print("Rewrite Utility\n");
     const std::optional<std::string> name = DataFileName(runtime, arguments);
-    if (!name) throw ProgramExit(kExitFailure, "REBUILD: no log name given.");
+    // No name is the operator's cancel, not a failure.
+    if (!name) throw ProgramExit(kExitOk, "REBUILD: no log name given.");
     TRecFile data;
     OpenLockedDataFile(runtime, data, *name, "REBUILD: Open bin file failed. ");
     const std::string index_name = WithExtension(*name, "NDX");
@@ -22,7 +24,7 @@ int RunPackLog(Host& host, const Arguments& arguments) {
                                                qso.SentQth = "CA";
                                                return true;
                                              }});
-    terminal.Print(fmt::format("New index created: {}\n", index_name));
+    terminal.Print(fmt::format("New index created: {}\n", WrittenPath(runtime.files, index_name)));
     return kExitOk;
   });
 }

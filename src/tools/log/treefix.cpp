@@ -6,6 +6,7 @@
 #include "core/log/safecopy.h"
 #include "tools/log/rebuild.h"
 #include "tools/programs.h"
+#include "tools/readfiles.h"
 
 namespace zebu {
 
@@ -15,7 +16,8 @@ int RunTreeFix(Host& host, const Arguments& arguments) {
     terminal.ClearLines();
     terminal.Print("ZEBU by QZ9Y\nTREEFIX Index Utility\n");
     const std::optional<std::string> name = DataFileName(runtime, arguments);
-    if (!name) throw ProgramExit(kExitFailure, "TREEFIX: no log name given.");
+    // No name is the operator's cancel, not a failure.
+    if (!name) throw ProgramExit(kExitOk, "TREEFIX: no log name given.");
     TRecFile data;
     OpenLockedDataFile(runtime, data, *name, "ReIndex: Open bin file failed. ");
     // The data file is not touched before its copy is complete and on disk.
@@ -28,7 +30,7 @@ int RunTreeFix(Host& host, const Arguments& arguments) {
     data.DropFreeChain();
     const std::string index_name = WithExtension(*name, "NDX");
     RebuildIndex(runtime, data, index_name, {.key_step = TimeOfDay{3}, .rewrite = {}});
-    terminal.Print(fmt::format("New index created: {}\n", index_name));
+    terminal.Print(fmt::format("New index created: {}\n", WrittenPath(runtime.files, index_name)));
     return kExitOk;
   });
 }

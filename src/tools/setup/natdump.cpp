@@ -7,6 +7,7 @@
 #include "core/runtime.h"
 #include "host/text.h"
 #include "tools/programs.h"
+#include "tools/readfiles.h"
 
 namespace zebu {
 namespace {
@@ -46,7 +47,7 @@ int RunNatDump(Host& host, const Arguments& arguments) {
         const std::string input = arguments.size() >= 1 ? Trim(arguments[0]) : "";
         const std::string output = arguments.size() >= 2 ? Trim(arguments[1]) : "";
         if (input.empty() || output.empty() || arguments.size() > 2) {
-          terminal.PrintError("\nUsage: NATDUMP InputFile OutputFile\n\n\n");
+          terminal.PrintError("\nUsage: NATDUMP InputFile OutputFile\n\n\n\n");
           return kExitFailure;
         }
         // The station's own copy first, else the one that came with the program.
@@ -56,11 +57,15 @@ int RunNatDump(Host& host, const Arguments& arguments) {
           if (!runtime.files.Exists(name))
             throw ProgramExit(kExitFailure, fmt::format("NATDUMP: there is no country file {}.", name));
         }
+        RefuseReadFileAsOutput("NATDUMP", output);
         for (const std::string& name : {cty, pfx}) {
           if (runtime.files.SameFile(name, output))
             throw ProgramExit(kExitFailure, fmt::format("NATDUMP: {} is a country file itself.", output));
         }
-        const CCountry countries(runtime.files.Read(cty), runtime.files.Read(pfx), &runtime.trace);
+        // A damaged file ends the program with a message that names it.
+        const std::unique_ptr<CCountry> loaded = CreateCountryList(
+            runtime.files, WithExtension(input, "CTY"), WithExtension(input, "PFX"), &runtime.trace);
+        const CCountry& countries = *loaded;
         std::string text;
         for (int index = 0; index < countries.CountryTotal(); ++index) {
           if (countries.CountryAt(index).MainPrefix.empty()) continue;
@@ -73,7 +78,8 @@ int RunNatDump(Host& host, const Arguments& arguments) {
           throw ProgramExit(kExitFailure,
                             fmt::format("NATDUMP: cannot write {}: {}", output, error.Reason()));
         }
-        terminal.PrintError(fmt::format("{} Country file listed to {}\n", Upper(input), Upper(output)));
+        terminal.PrintError(
+            fmt::format("{} Country file listed to {}\n", Upper(input), WrittenPath(runtime.files, output)));
         return kExitOk;
       },
       TSettingsFile::Access::Compact);
