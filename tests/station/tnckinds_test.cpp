@@ -138,9 +138,16 @@ TEST(CommandSetKinds, TheUserDefinedUnitSendsItsOwnStringsWithCaretsTurnedIntoCo
   tnc->SetTransmit(true);
   tnc->SendString("CQ");
   tnc->StopTransmit();
-  EXPECT_EQ(port.Written(),
+  EXPECT_EQ(port.TakeWritten(),
             "\x03\x14"
             "CQ\x12\x18");
+  // A long message handed over, and the program leaves: unkeyed and cleared once more.
+  tnc->SetTransmit(true);
+  tnc->SendString(std::string(300, 'R'));
+  tnc->SetTransmit(false);
+  port.TakeWritten();
+  tnc.reset();
+  EXPECT_EQ(station.serial_ports.Last("/dev/ttyS0")->Written(), "\x12\x18");
 }
 
 TEST(AeaKinds, StartInHostModeAndFrameTheirTextAndCommands) {
