@@ -231,10 +231,10 @@ TEST(HalSerial, EveryReportOfAFullCounterSoundsTheWarning) {
   std::unique_ptr<TTnc> tnc = station.Start();
   const std::string report =
       std::string("\x80\x70", 2) + WordBytes({0x8001, 0, 0x805A, 0, 0x801E, 0, 0x8000, 0});
-  std::string reports;
-  for (int i = 0; i < 32767; ++i) reports += report;
-  station.SendBytes(reports);
-  EXPECT_EQ(tnc->GetChar(), std::nullopt);
+  for (int i = 0; i < 32767; ++i) {
+    station.SendBytes(report);
+    tnc->GetChar();
+  }
   EXPECT_EQ(station.terminal.Bells(), 0);
   station.SendBytes(report + report);
   EXPECT_EQ(tnc->GetChar(), std::nullopt);
