@@ -123,6 +123,84 @@ TEST(ModemStory, AHangUpOrTerminateUnkeysTheTransmitter) {
   }
 }
 
+// A long CQ under way from the DSP-232, which sends it from its own queue with the unkey queued behind it,
+// when the logger ends by each of its ways out, or when the work sheet puts another kind in its place. The
+// unit hears the abort and the unkey before its shut-down, and nothing of the message after them.
+TEST(ModemStory, EveryWayOutStopsALongMessageBeforeTheShutDown) {
+  enum class Way { AltQ, Terminate, HangUp, FatalStop, NewKind };
+  const struct {
+    Way way;
+    const char* name;
+  } ways[] = {{Way::AltQ, "Alt-Q"},
+              {Way::Terminate, "SIGTERM"},
+              {Way::HangUp, "SIGHUP"},
+              {Way::FatalStop, "a full log"},
+              {Way::NewKind, "a new kind"}};
+  constexpr std::string_view kCq = "CQ ARRL RU DE W9XYZ W9XYZ CQ";
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    PtyUnit unit(Pk232Behaviour());
+    StationFolder folder(std::string("wayout-") + std::to_string(static_cast<int>(way.way)));
+    // Half a second a character, and a log that holds one contact.
+    folder.Put("ZEBU.INI",
+               "[Profile]\r\nCall=W9XYZ\r\nQth=IL\r\nAge=44\r\nMaxQsos=1\r\n[TNC1]\r\n"
+               "Type=DSP-232\r\nComPort=1\r\nTxDelayTics=9\r\n[COM1]\r\nDevice=" +
+                   unit.Device() + "\r\nBaudRate=9600\r\n");
+    TmuxSession zebu(folder.Path(), BinFolder() + "/zebu -NOW WAYOUT");
+    ASSERT_TRUE(zebu.WaitFor("Ready", 30s)) << (Dump(zebu), "");
+    zebu.Send({"F1"});
+    ASSERT_TRUE(unit.WaitOnAir("CQ ARRL", kLimit)) << unit.Heard();
+    switch (way.way) {
+      case Way::AltQ:
+        zebu.Send({"M-q"});
+        ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?", kLimit));
+        zebu.Send({"y"});
+        break;
+      case Way::Terminate:
+      case Way::HangUp: {
+        const std::optional<int> pid = zebu.ProgramPid("zebu");
+        ASSERT_TRUE(pid);
+        kill(*pid, way.way == Way::Terminate ? SIGTERM : SIGHUP);
+        break;
+      }
+      case Way::FatalStop:
+        zebu.Type("K1ZZ");
+        zebu.Send({"Tab"});
+        zebu.Type("MA");
+        zebu.Send({"End"});
+        break;
+      case Way::NewKind:
+        zebu.Send({"M-i"});
+        ASSERT_TRUE(zebu.WaitFor("Work Sheet", kLimit)) << (Dump(zebu), "");
+        zebu.Send({"BTab"});  // the last field, the modem
+        zebu.Type("\x1bOm");  // the grey "-" as a keypad sends it: one kind back
+        ASSERT_TRUE(zebu.WaitFor("BAUDOT-DRV", kLimit)) << (Dump(zebu), "");
+        zebu.Send({"C-j"});
+        break;
+    }
+    ASSERT_TRUE(unit.WaitHeard("\x01OHON\x17", kLimit)) << unit.Heard();
+    EXPECT_FALSE(unit.Keyed());
+    const std::string heard = unit.Heard();
+    const size_t keyed = heard.rfind("\x01OXM\x17");
+    const size_t stop = heard.find("\x01OTC\x17\x01ORC\x17", keyed);
+    const size_t shut_down = heard.find("\x01OHON\x17", keyed);
+    ASSERT_NE(keyed, std::string::npos) << heard;
+    EXPECT_LT(stop, shut_down) << heard;
+    EXPECT_EQ(heard.find("\x01 ", stop), std::string::npos) << heard;  // no more of the message
+    EXPECT_LT(unit.OnAir().size(), kCq.size()) << unit.OnAir();        // it was still under way
+    if (way.way == Way::NewKind) {
+      zebu.Send({"M-q"});
+      ASSERT_TRUE(zebu.WaitFor("Exit to DOS (Y/N) ?", kLimit)) << (Dump(zebu), "");
+      zebu.Send({"y"});
+    }
+    const std::optional<int> code = zebu.WaitForExit();
+    ASSERT_TRUE(code.has_value());
+    if (way.way == Way::FatalStop) {
+      EXPECT_EQ(*code, 1);
+    }
+  }
+}
+
 // Line noise: every byte value, in bursts, on the line from the unit. The logger shows only glyphs (the
 // terminal would show anything else as a change of its own state), keeps answering and logs a contact.
 TEST(ModemStory, RandomBytesIntoEveryKindsReceiverLeaveALoggerThatLogs) {

@@ -128,7 +128,8 @@ TEST(RadioStation, TheBandFollowsTheRadioAndAPickedSpotTunesIt) {
   EXPECT_TRUE(zebu.WaitFor("╡Que╞╡40╞", kLimit));
 
   folder.Put("SPOTS.TXT", SpotLine("21085.0", "DL1ABC", "RTTY CONTEST") + "\r\n");
-  ASSERT_TRUE(zebu.WaitFor("DL1ABC RTTY CONTEST", kLimit));  // the spot on the message line
+  // The spot on the message line, its call in the 12 columns that it has in the line.
+  ASSERT_TRUE(zebu.WaitFor("DL1ABC       RTTY CONTEST", kLimit));
   EXPECT_FALSE(folder.Exists("SPOTS.TXT"));
   zebu.Send({"M-a"});
   ASSERT_TRUE(zebu.WaitFor("Packet", kLimit));

@@ -79,6 +79,17 @@ TEST(BaudotDrv, EscWhileUnkeyingDropsWhatIsQueuedAndUnkeysAtOnce) {
   EXPECT_EQ(station.port->Discards(), 1);
 }
 
+// A hang-up or SIGTERM in the middle of a message: the rest of it is dropped, and what is queued with it.
+TEST(BaudotDrv, AnEndAskedForWhileSendingDropsTheRestOfTheMessage) {
+  BaudotStation station;
+  std::unique_ptr<TTnc> tnc = station.Start();
+  tnc->SetTransmit(true);
+  station.terminal.RequestEnd();
+  tnc->SendString("RYRYRYRYRY");
+  EXPECT_EQ(station.port->TakeWritten(), "\x0A");
+  EXPECT_EQ(station.port->Discards(), 1);
+}
+
 TEST(BaudotDrv, EncodesShiftsAndLeavesOutWhatItCannotSend) {
   BaudotStation station("[Profile]\r\nLocalEcho=No\r\n");
   std::unique_ptr<TTnc> tnc = station.Start();

@@ -43,6 +43,8 @@ struct ClusterFixture {
 TEST(PacketMonitor, SpotsOnContestBandsAreListedNewestFirstAndLoggingRemovesThem) {
   ClusterFixture cluster;
   cluster.Line(SpotLine("14080.0", "W1AW"));
+  // The notice keeps the call's 12 columns, so the comment stands where it stands in every notice.
+  EXPECT_EQ(cluster.station.notices.LastMessage(), "1234  14080.0 W1AW         RTTY" + std::string(26, ' '));
   cluster.Line(SpotLine("7040.0", "W1AW"));
   cluster.Line(SpotLine("10140.0", "K1ZZ"));  // not a contest band
   cluster.Line(SpotLine("21080.0",

@@ -59,9 +59,16 @@ TEST(HalCard, EachKindStartsKeysAbortsAndShutsDownWithItsWords) {
     EXPECT_EQ(station.Heard(), "800D 800E 8006");
 
     tnc->SetTransmit(true);
+    EXPECT_EQ(station.Heard(), "800D");
+    // A long message handed over, and the program leaves while the card still sends it: cleared, unkeyed
+    // and aborted before the level reports go off.
+    tnc->SendString(std::string(300, 'R'));
+    tnc->SetTransmit(false);
+    EXPECT_EQ(station.card.TakeText(), std::string(300, 'R'));
     tnc.reset();
-    EXPECT_EQ(station.Heard(), "800D 800E 8006 804D 8041");
+    EXPECT_EQ(station.Heard(), "800E 800E 8006 804D 8041");
     EXPECT_FALSE(station.unit.Keyed());
+    EXPECT_EQ(station.card.TakeText(), "");
   }
 }
 
@@ -96,15 +103,26 @@ TEST(HalCard, TakesTheOtherLodFileWhenThePreferredOneIsMissing) {
   EXPECT_NE(station.notices.received.find("\rP38.LOD Version"), std::string::npos);
 }
 
-TEST(HalCard, WithoutFirmwareNoneTakesItsPlace) {
-  HalCardStation station("PCI-4000", 0x360);
-  station.disk.Remove("PCC/PCCFSK.S28");
-  std::unique_ptr<TTnc> tnc = station.Start();
-  EXPECT_EQ(tnc->Kind(), TncKind::None);
-  EXPECT_NE(
-      station.notices.received.find("\rPCI-4000 Support files not found in the C:\\PCC directory"
-                                    "\rEdit the ZEBU.INI file to identify the proper location of the files"),
-      std::string::npos);
+TEST(HalCard, WithoutFirmwareNoneTakesItsPlaceAndTheTextNamesThePathAsSet) {
+  const struct {
+    const char* path_setting;
+    const char* shown;
+  } cases[] = {
+      {"", "C:\\PCC\\"}, {"Path=/opt/pcc/\r\n", "/opt/pcc/"},  // its own separator, not a second one
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    HalCardStation station("PCI-4000", 0x360, {}, c.path_setting);
+    station.disk.Remove("PCC/PCCFSK.S28");
+    std::unique_ptr<TTnc> tnc = station.Start();
+    EXPECT_EQ(tnc->Kind(), TncKind::None);
+    EXPECT_NE(
+        station.notices.received.find(std::string("\rPCI-4000 Support files not found in the ") + c.shown +
+                                      " directory\rEdit the ZEBU.INI file to identify the proper "
+                                      "location of the files"),
+        std::string::npos)
+        << station.notices.received;
+  }
 }
 
 TEST(HalCard, WithoutACardTheProgramEndsWithAFailureAndItsReason) {
@@ -132,7 +150,9 @@ TEST(HalCard, ReceivesCharactersAndCodesAsWords) {
   HalCardStation station("P38", 0x360);
   std::unique_ptr<TTnc> tnc = station.Start();
   station.notices.received.clear();
-  station.card.Deliver({0x0041, 0x8031, 0x807E, 0x80FE, 0x0042, 0x8030});
+  // The serial units' codes 0x0D, 0x0E and 0x7A mean nothing from a card: the 0x8006 after 0x807A is no
+  // state report, and no colour changes for them.
+  station.card.Deliver({0x0041, 0x8031, 0x807E, 0x80FE, 0x800D, 0x800E, 0x807A, 0x8006, 0x0042, 0x8030});
   EXPECT_EQ(tnc->GetChar(), 'A');
   EXPECT_EQ(tnc->GetChar(), 'B');
   EXPECT_EQ(tnc->GetChar(), std::nullopt);

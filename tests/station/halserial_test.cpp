@@ -62,10 +62,16 @@ TEST(HalSerial, EachKindStartsKeysAbortsAndShutsDownWithItsWords) {
     EXPECT_TRUE(station.serial.Find(kDevice)->DtrOn());
 
     tnc->SetTransmit(true);
+    EXPECT_EQ(station.Heard(), "800D");
+    // A long message handed over, and the program leaves while the unit still sends it: the unit's buffer
+    // is dropped and the unit unkeyed, then the level reports are switched off.
+    tnc->SendString(std::string(300, 'R'));
+    tnc->SetTransmit(false);
+    EXPECT_EQ(station.wire.TakeText(), std::string(300, 'R'));
     tnc.reset();
-    // Unkeyed on the way out, then the level reports are switched off.
-    EXPECT_EQ(station.Heard(), "800D 800E " + kind.shut_down);
+    EXPECT_EQ(station.Heard(), "800E 800E " + kind.shut_down);
     EXPECT_FALSE(station.unit.Keyed());
+    EXPECT_EQ(station.wire.TakeText(), "");
   }
 }
 
@@ -184,10 +190,10 @@ TEST(HalSerial, MissingFirmwareIsReportedAndTheStartGoesOn) {
   HalSerialStation station("DSP-4100", {.checksum_failed = true});
   std::unique_ptr<TTnc> tnc = station.Start();
   EXPECT_EQ(tnc->Kind(), TncKind::Dsp4100);
-  EXPECT_NE(
-      station.notices.received.find("\rDSP-4100 Support files not found in the C:\\DSP41\\FIRMWARE directory"
-                                    "\rEdit the ZEBU.INI file to identify the proper location of the files"),
-      std::string::npos);
+  EXPECT_NE(station.notices.received.find(
+                "\rDSP-4100 Support files not found in the C:\\DSP41\\FIRMWARE\\ directory"
+                "\rEdit the ZEBU.INI file to identify the proper location of the files"),
+            std::string::npos);
 }
 
 TEST(HalSerial, AUnitBusyForEverStillEndsTheDownload) {
@@ -216,6 +222,25 @@ TEST(HalSerial, KeepsTheCountsAndWritesTheirReportAtTheEnd) {
   EXPECT_NE(report.find("\r\n30\t0\t0\t2\t0\r\n"), std::string::npos);
   EXPECT_NE(report.find("\r\n90\t0\t2\t0\t0\r\n"), std::string::npos);
   EXPECT_TRUE(report.ends_with("\r\n255\t0\t0\t0\t0\r\n"));
+}
+
+// Three counters fill up together; from then on every report sounds the warning for each full one (the
+// DXP38's four tones are two bells here), and the counters stay full.
+TEST(HalSerial, EveryReportOfAFullCounterSoundsTheWarning) {
+  HalSerialStation station("DXP38", {}, "CollectNumbers=Yes\r\n");
+  std::unique_ptr<TTnc> tnc = station.Start();
+  const std::string report =
+      std::string("\x80\x70", 2) + WordBytes({0x8001, 0, 0x805A, 0, 0x801E, 0, 0x8000, 0});
+  for (int i = 0; i < 32767; ++i) {
+    station.SendBytes(report);
+    tnc->GetChar();
+  }
+  EXPECT_EQ(station.terminal.Bells(), 0);
+  station.SendBytes(report + report);
+  EXPECT_EQ(tnc->GetChar(), std::nullopt);
+  EXPECT_EQ(station.terminal.Bells(), 2 * 3 * 2);
+  const auto& dxp38 = dynamic_cast<const THalTnc&>(*tnc);
+  EXPECT_EQ(dxp38.Count(1, 90), 32767);
 }
 
 }  // namespace

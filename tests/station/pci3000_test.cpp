@@ -105,6 +105,26 @@ TEST(Pci3000, EscWhileTheCardSendsDropsTheRestAndStopsTheAutomaticCq) {
   EXPECT_EQ(station.auto_cq_stops, 1);
 }
 
+// A long message under way when the program ends: the card is unkeyed before its shut-down. Asked to end
+// while it sends, it sends no more of the message.
+TEST(Pci3000, LeavingDuringALongMessageUnkeysTheCardFirst) {
+  for (bool end_asked : {false, true}) {
+    SCOPED_TRACE(end_asked ? "end asked" : "after the message");
+    Pci3000Station station(0x260);
+    std::unique_ptr<TTnc> tnc = station.Start();
+    station.card.TakeWritten();
+    if (end_asked) station.terminal.RequestEnd();
+    tnc->SetTransmit(true);
+    tnc->SendString(std::string(100, 'R'));
+    if (!end_asked) tnc->SetTransmit(false);
+    const std::string sent = station.card.TakeWritten();
+    EXPECT_EQ(sent, end_asked ? "\x8AR" : "\x8A" + std::string(100, 'R') + "\x8B\x85");
+    tnc.reset();
+    EXPECT_EQ(station.card.TakeWritten(), "\x8B\x85");
+    EXPECT_FALSE(station.card.Keyed());
+  }
+}
+
 TEST(Pci3000, WithoutACardTheProgramEndsWithAFailureAndItsReason) {
   Pci3000Station station(0x3F0);
   try {

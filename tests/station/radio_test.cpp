@@ -123,6 +123,38 @@ TEST(Radio, ASilentOrGarbledRadioGivesNoFrequencyAndAKeyEndsTheWait) {
   EXPECT_LT(timer.Now() - before, Ticks(1));
 }
 
+// A Yaesu answer of the right length whose number lies above every model's range is line noise.
+TEST(Radio, AGarbledYaesuAnswerGivesNoFrequency) {
+  const struct {
+    const char* type;
+    size_t flags, length, at, width;
+    int unit;
+  } cases[] = {
+      {"FT-890", 5, 19, 3, 3, 10}, {"FT-900", 5, 18, 1, 3, 10},  {"FT-920", 8, 28, 1, 4, 1},
+      {"FT-990", 5, 32, 1, 3, 10}, {"FT-1000", 5, 32, 1, 3, 10}, {"FT-1000MP", 6, 32, 1, 4, 16},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    FakeTimer timer;
+    FakeSerialPorts ports;
+    SimulatedRadio simulated;
+    bool garble = false;
+    ports.Attach("radio", [&](std::string_view bytes) {
+      std::string reply = simulated.Yaesu(bytes, c.flags, c.length, c.at, c.width, c.unit);
+      if (garble && reply.size() == c.length) reply = std::string(c.length, '\xFF');
+      return reply;
+    });
+    StationRig station(
+        timer, ports,
+        std::string("[RADIO]\r\nType=") + c.type + "\r\nComPort=1\r\n[COM1]\r\nDevice=radio\r\n");
+    std::unique_ptr<Radio> radio = CreateRadio(station.Environment());
+    ASSERT_TRUE(radio);
+    garble = true;
+    EXPECT_EQ(radio->GetFrequency(), std::nullopt);
+    EXPECT_EQ(radio->GetBand(), Band::M20);  // the last frequency it gave
+  }
+}
+
 TEST(Radio, AnUnknownTypeOrASilentRadioIsNoRadio) {
   FakeTimer timer;
   FakeSerialPorts ports;

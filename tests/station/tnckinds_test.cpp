@@ -1,4 +1,6 @@
 #include <random>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -76,7 +78,7 @@ const KindCase kCases[] = {
      std::string_view("\0\rK\r", 4), std::string_view("\0\rK\r\x03\r", 6)},
     {"PTC-II",
      "\r\x1b"
-     "DD\rTERM 1\rAM\rQRTCH 04\rTONES 2\r\x1bTR 0\r\x1bSQUELCH 68\x1bMARK 2125\x1bSPACE 2295\x1b"
+     "DD\rTERM 1\rAM\rQRTCH 04\rTONES 2\r\x1bTR 0\r\x1bSQUELCH 68\r\x1bMARK 2125\r\x1bSPACE 2295\r\x1b"
      "BAU\r",
      "\x19"
      "CQ\x04",
@@ -136,9 +138,16 @@ TEST(CommandSetKinds, TheUserDefinedUnitSendsItsOwnStringsWithCaretsTurnedIntoCo
   tnc->SetTransmit(true);
   tnc->SendString("CQ");
   tnc->StopTransmit();
-  EXPECT_EQ(port.Written(),
+  EXPECT_EQ(port.TakeWritten(),
             "\x03\x14"
             "CQ\x12\x18");
+  // A long message handed over, and the program leaves: unkeyed and cleared once more.
+  tnc->SetTransmit(true);
+  tnc->SendString(std::string(300, 'R'));
+  tnc->SetTransmit(false);
+  port.TakeWritten();
+  tnc.reset();
+  EXPECT_EQ(station.serial_ports.Last("/dev/ttyS0")->Written(), "\x12\x18");
 }
 
 TEST(AeaKinds, StartInHostModeAndFrameTheirTextAndCommands) {
@@ -162,9 +171,11 @@ TEST(AeaKinds, StartInHostModeAndFrameTheirTextAndCommands) {
   }
   AeaUnit unit({});
   const Exchange exchange = RunExchange("AEA Cmd", unit);
+  // Its settings go as commands under ^C, as a unit left in converse mode would send them as text.
   EXPECT_NE(exchange.start.find("EXPERT ON\r\x03"
-                                "BA\rRBAUD 45\rRXREV OFF\r"),
-            std::string::npos);
+                                "BA\rRBAUD 45\r\x03RXREV OFF\rTXREV OFF\rECHO ON\rEAS ON\r\x03USOS ON\r"),
+            std::string::npos)
+      << exchange.start;
   EXPECT_EQ(exchange.message, "\x03X\rCQ\x04");
   EXPECT_EQ(exchange.abort, "\x03TCLEAR\r\x03R\r");
   EXPECT_EQ(exchange.shut_down, "\x03TCLEAR\r\x03R\r");
@@ -192,6 +203,81 @@ TEST(AeaKinds, TheDsp232SendsTextLongerThanItsQueueWholeAndUnpacksFramesInColour
   EXPECT_EQ(tnc->GetChar(), 'A');
   EXPECT_EQ(tnc->GetChar(), 'B');
   EXPECT_EQ(tnc->GetChar(), std::nullopt);
+}
+
+// The ways out of the program, as a unit sees them: the kind's destructor runs either after the message was
+// handed over (Alt-Q, a fatal stop, a new kind on the work sheet, a signal while idle), or with the end asked
+// for while the message still goes out (a hang-up or SIGTERM in the middle of it), in which case the waits
+// return at once and the console's unkey never comes.
+enum class WayOut { AfterTheMessage, EndAskedDuringIt };
+
+// Every serial kind that keys a transmitter: what it puts on the line once a long message has been started
+// and the program leaves. The abort and the unkey come first, then the shut-down, and nothing of the message.
+TEST(AllKinds, LeavingDuringALongMessageStopsTheUnitBeforeShuttingItDown) {
+  // The command-set kinds end as they end when keyed; USER-DEF has no strings here.
+  std::vector<std::pair<std::string_view, std::string_view>> cases;
+  for (const KindCase& kind : kCases)
+    if (kind.type != "USER-DEF") cases.emplace_back(kind.type, kind.shut_down);
+  const std::string_view host_stop = "\x01OTC\x17\x01ORC\x17\x01OHON\x17";
+  cases.insert(cases.end(), {{"AEA Cmd", "\x03TCLEAR\r\x03R\r"},
+                             {"PK-232", host_stop},
+                             {"PK-900", host_stop},
+                             {"DSP-232",
+                              "\x01OTC\x17\x01ORC\x17\x01OHON\x17"
+                              "AWLEN 7\rPARITY 3\rRESTART\r"},
+                             {"QX4ZP", "\x1b"}});
+  const std::string message(300, 'R');
+  for (const auto& [type, stop_then_shut_down] : cases) {
+    for (WayOut way : {WayOut::AfterTheMessage, WayOut::EndAskedDuringIt}) {
+      SCOPED_TRACE(std::string(type) + (way == WayOut::AfterTheMessage ? " after" : " during"));
+      TncStation station;
+      AeaUnit unit({});
+      const int com_port = type == "QX4ZP" ? 8 : 1;
+      station.Choose(type, com_port, &unit);
+      std::unique_ptr<TTnc> tnc = CreateTnc(station.Environment());
+      ASSERT_NE(tnc->Kind(), TncKind::None);
+      UnitPort& port = station.Port(com_port);
+      port.TakeWritten();
+      if (way == WayOut::EndAskedDuringIt) station.terminal.RequestEnd();
+      try {
+        tnc->SetTransmit(true);
+        tnc->SendString(message);
+        tnc->SetTransmit(false);
+      } catch (const EndRequest&) {
+        // As the console's wait after the message throws it.
+      }
+      for (int i = 0; i < 10; ++i) {
+        tnc->GetChar();  // the DSP-232 sends a little of its queue
+        station.timer.Advance(Ticks(5));
+      }
+      const std::string sent = port.TakeWritten();
+      tnc.reset();
+      const std::string last = station.serial_ports.Last(station.com_ports.Device(com_port))->TakeWritten();
+      EXPECT_EQ(last, stop_then_shut_down) << "before: " << sent;
+      EXPECT_NE(sent.find('R'), std::string::npos);  // the message had begun
+    }
+  }
+}
+
+// The unit puts a DLE before each SOH, DLE and ETB of the text; a frame ends only at an ETB without one.
+TEST(AeaKinds, EscapedBytesInAReceivedFrameArriveAsThemselves) {
+  for (std::string_view type : {"PK-232", "DSP-232"}) {
+    SCOPED_TRACE(type);
+    TncStation station;
+    AeaUnit unit({});
+    station.Choose(type, 1, &unit);
+    std::unique_ptr<TTnc> tnc = CreateTnc(station.Environment());
+    const char rx_type = type == "PK-232" ? '?' : '0';
+    station.Port(1).Answer(std::string("\x01") + rx_type + "A\x10\x17" + "B\x10\x01" + "C\x10\x10" + "D\x17");
+    std::string received;
+    while (const std::optional<char> ch = tnc->GetChar()) received += *ch;
+    const std::string text =
+        "A\x17"
+        "B\x01"
+        "C\x10"
+        "D";
+    EXPECT_EQ(received, type == "PK-232" ? text : inband::kNormal + text);
+  }
 }
 
 TEST(AllKinds, RandomBytesGiveCharactersAndNeverHang) {

@@ -79,7 +79,8 @@ class Pk232 final : public UnitBehaviour {
       return {};
     }
     const std::string command = std::exchange(line_, {});
-    if (command == "HOST Y" || command.ends_with("HOST Y")) {
+    // "HOST Y" from the PK-232 and PK-900, "HOST ON" from the DSP-232.
+    if (command.ends_with("HOST Y") || command.ends_with("HOST ON")) {
       host_mode_ = true;
       return {};
     }
@@ -118,7 +119,12 @@ class Pk232 final : public UnitBehaviour {
     } else if (frame_[0] == 'O') {
       if (body == "XM") keyed_ = true;
       if (body == "RC") keyed_ = false;
-      if (body == "HON") host_mode_ = false;
+      if (body == "HON") {
+        host_mode_ = false;
+        return {};
+      }
+      // Each host command is acknowledged in a frame of its own, with its first two letters and a 0.
+      return std::string{kSoh, 'O'} + body.substr(0, 2) + '\0' + kEtb;
     }
     return {};
   }

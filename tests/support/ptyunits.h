@@ -64,9 +64,9 @@ class PtyUnit {
 std::unique_ptr<UnitBehaviour> SilentBehaviour();
 // A Kantronics KAM: "cmd:" to its wake-up, then text in and out as it stands; ^C T keys and ^C E unkeys.
 std::unique_ptr<UnitBehaviour> KamBehaviour();
-// An AEA PK-232: "cmd:" to a CR in command mode, host mode after "HOST Y", received text in frames of type
-// "?", transmitted text from data frames; "TC" then "XM" keys, the character 4 in a data frame or "RC"
-// unkeys, "HON" leaves host mode.
+// An AEA PK-232: "cmd:" to a CR in command mode, host mode after "HOST Y" (or the DSP-232's "HOST ON"),
+// received text in frames of type "?", transmitted text from data frames; "TC" then "XM" keys, the
+// character 4 in a data frame or "RC" unkeys, "HON" leaves host mode.
 std::unique_ptr<UnitBehaviour> Pk232Behaviour();
 // A HAL DXP38: the simulated HAL unit behind a serial line, which needs no firmware; text goes out as bytes.
 std::unique_ptr<UnitBehaviour> Dxp38Behaviour();

@@ -141,7 +141,8 @@ void TPacketMonitor::OfferSpot(const std::string& band_text, const std::string& 
   const bool current = env_.settings.GetBool("CurrentBand", kSection, true);
   const bool other = env_.settings.GetBool("OtherBands", kSection, true);
   if (!((current && *band == events_.EntryBand()) || other)) return;
-  message_ = Cut(time + " " + frequency + " " + call + " " + comment, kTextLength);
+  // The notice keeps the call's 12 columns of the line, blanks and all.
+  message_ = Cut(time + " " + frequency + " " + raw_call + " " + comment, kTextLength);
   InsertSpot({time, PadLeft(Trim(frequency), 8), call}, *band);
   if (env_.settings.GetBool("Beep-OK", kSection, true)) {
     events_.Beep(static_cast<int16_t>(env_.settings.GetWord("Beep-Frequency", kSection, 1000)),

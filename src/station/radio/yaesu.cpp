@@ -33,6 +33,9 @@ constexpr uint8_t kRequest = 0x10;
 constexpr uint8_t kSetVfoA = 0x0A;
 constexpr uint8_t kSetVfoB = 0x8A;
 constexpr Ticks kAnswerWait{4};
+// The answers carry the frequency as a binary number, so a garbled one shows only by its size: none of these
+// radios tunes above 56 MHz.
+constexpr int64_t kHighestHz = 60'000'000;
 
 constexpr YaesuLayout kTenHz990{{0, 0, 0, 3}, 32, 1, 17, 3, Unit::TenHz};
 constexpr YaesuLayout kTenHz990Other{{0, 0, 0, 2}, 16, 1, 1, 3, Unit::TenHz};
@@ -136,7 +139,7 @@ std::optional<Hertz> TYaesuRadio::GetFrequency() {
     case Unit::Hz: break;
     case Unit::SixteenthsOfTenHz: hz = hz / 16 * 10; break;
   }
-  if (hz <= 0 || hz > INT32_MAX) return std::nullopt;
+  if (hz <= 0 || hz > kHighestHz) return std::nullopt;
   return Hertz(static_cast<int32_t>(hz));
 }
 

@@ -89,7 +89,7 @@ void TAeaCmd::Abort() {
 
 void TAeaCmd::SetUsos(bool on) {
   TTnc::SetUsos(on);
-  Put(on ? "USOS ON\r" : "USOS OFF\r");
+  Put(on ? "\x03USOS ON\r" : "\x03USOS OFF\r");
 }
 
 void TAeaCmd::SetMode(std::string_view mode) {
@@ -100,7 +100,7 @@ void TAeaCmd::SetMode(std::string_view mode) {
 }
 
 void TAeaCmd::SetNormal(bool on) {
-  Put(on ? "RXREV OFF\r" : "RXREV ON\r");
+  Put(on ? "\x03RXREV OFF\r" : "\x03RXREV ON\r");
   TTnc::SetNormal(on);
 }
 

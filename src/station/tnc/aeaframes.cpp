@@ -19,6 +19,25 @@ std::string aea::CommandFrame(std::string_view command) {
   return std::string{kSoh, 'O'} + std::string(command) + kEtb;
 }
 
+std::optional<size_t> aea::FrameEnd(std::string_view bytes) {
+  for (size_t at = 1; at < bytes.size(); ++at) {
+    if (bytes[at] == kDle)
+      ++at;
+    else if (bytes[at] == kEtb)
+      return at;
+  }
+  return std::nullopt;
+}
+
+std::string aea::Unescaped(std::string_view bytes) {
+  std::string text;
+  for (size_t at = 0; at < bytes.size(); ++at) {
+    if (bytes[at] == kDle && at + 1 < bytes.size()) ++at;
+    text += bytes[at];
+  }
+  return text;
+}
+
 namespace {
 
 bool Probe(TncPort& port, AeaProbe probe) {

@@ -1,6 +1,7 @@
 // The framing of AEA host mode, and the wake-up that the AEA kinds and TNCPROBE share.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ constexpr char kEtb = 23;
 std::string DataFrame(std::string_view text);
 // A command for the unit, as "HON" or "RB45".
 std::string CommandFrame(std::string_view command);
+// Where the frame that opens the bytes ends: its ETB, the first that no DLE stands before.
+std::optional<size_t> FrameEnd(std::string_view bytes);
+// The bytes of a frame as they were before the unit put a DLE before each SOH, DLE and ETB.
+std::string Unescaped(std::string_view bytes);
 }  // namespace aea
 
 // What a wake-up listens for after each step.

@@ -60,26 +60,30 @@ void TAeaHostTnc::Receive() {
     port.Take(start == std::string_view::npos ? waiting.size() : start);
     waiting = port.Waiting();
   }
-  if (waiting.size() < 4 && waiting.find(aea::kEtb) == std::string_view::npos) return;
-  if (waiting.find(aea::kEtb) == std::string_view::npos) {
+  std::optional<size_t> end = aea::FrameEnd(waiting);
+  if (!end) {
     if (waiting.size() > kLongestFrame) {
       port.Take(1);  // a start that never ended: look for the next one
       return;
     }
     // Wait a tick for the end of a frame, but not again for the same bytes.
-    if (waiting.size() == stalled_at_) return;
-  }
-  const std::optional<std::string> frame = Port().ReadAvailable(Ticks(1));
-  if (!frame) {
-    stalled_at_ = port.Waiting().size();
-    return;
+    if (waiting.size() < 4 || waiting.size() == stalled_at_) return;
+    Port().WaitFor(Ticks(1), [&] { return aea::FrameEnd(port.Waiting()).has_value(); });
+    waiting = port.Waiting();
+    end = aea::FrameEnd(waiting);
+    if (!end) {
+      stalled_at_ = waiting.size();
+      return;
+    }
   }
   stalled_at_ = 0;
-  if (frame->size() < 3 || frame->front() != aea::kSoh) return;
-  const char type = (*frame)[1];
+  const std::string frame = port.Take(*end + 1);
+  if (frame.size() < 3) return;
+  const char type = frame[1];
   if (type != RxType() && type != '/') return;
   if (Colours()) rx_queue_.push_back(type == '/' ? inband::kHighlight : inband::kNormal);
-  rx_queue_.insert(rx_queue_.end(), frame->begin() + 2, frame->end() - 1);
+  const std::string text = aea::Unescaped(std::string_view(frame).substr(2, frame.size() - 3));
+  rx_queue_.insert(rx_queue_.end(), text.begin(), text.end());
 }
 
 std::optional<char> TAeaHostTnc::GetChar() {

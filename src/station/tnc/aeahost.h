@@ -66,6 +66,8 @@ class TDsp232 final : public TAeaHostTnc {
  protected:
   char RxType() const override { return '0'; }
   bool Colours() const override { return true; }
+  // Its unkey waits in the queue behind the text.
+  bool HoldsText() const override { return !tx_queue_.empty(); }
 
  private:
   void Pump();

@@ -145,7 +145,7 @@ void TCommandSetTnc::SendString(std::string_view text) {
   if (!commands_.one_by_one) return TTnc::SendString(text);
   for (char ch : text) {
     SendChar(ch);
-    if (env_.ui.KeyWaiting() && env_.ui.Cancelled()) break;
+    if (env_.ui.Cancelled()) break;  // Esc, or the program is to end
   }
   while (env_.ui.PollKey()) {
   }
@@ -335,17 +335,17 @@ void TPtc2::Abort() {
 
 void TPtc2::SetSquelchLevel(int n) {
   TTnc::SetSquelchLevel(n);
-  Put(fmt::format("\x1bSQUELCH {}", n));
+  Put(fmt::format("\x1bSQUELCH {}\r", n));
 }
 
 void TPtc2::SetMarkFreq(int hz) {
   TTnc::SetMarkFreq(hz);
-  Put(fmt::format("\x1bMARK {}", hz));
+  Put(fmt::format("\x1bMARK {}\r", hz));
 }
 
 void TPtc2::SetSpaceFreq(int hz) {
   TTnc::SetSpaceFreq(hz);
-  Put(fmt::format("\x1bSPACE {}", hz));
+  Put(fmt::format("\x1bSPACE {}\r", hz));
 }
 
 TPtc1::TPtc1(const TncEnvironment& environment) : TPtcTnc(environment, kPtc1) {

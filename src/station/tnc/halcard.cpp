@@ -208,6 +208,7 @@ void THalCardTnc::SendKey(char ch) {
   const auto put = [this](uint16_t word) {
     WaitStatus(kAccepts, Ticks(36));
     env_.io_ports.Out16(base_, word);
+    Handed(1);
   };
   if (ch == '\r') {
     put(13);
@@ -229,7 +230,11 @@ std::optional<char> THalCardTnc::GetChar() {
       if (word != 0) return static_cast<char>(word & 0xFF);
       continue;
     }
-    ShowState(word & 0xFF);
+    // A card reports only these; any other word is not meant as a receive code.
+    const int code = word & 0xFF;
+    if (code == hal::kReceiving || code == hal::kTransmitting || code == hal::kLevelReport ||
+        code == hal::kOffsetReport)
+      ShowState(code);
   }
   return std::nullopt;
 }

@@ -39,15 +39,12 @@ THalTnc::THalTnc(const TncEnvironment& environment, const HalModel& model)
       zero_tune_rev_(Flag("ZeroTuneRev", false)),
       scale_offset_(GetDisplayScale()) {
   std::string path = env_.settings.GetString("Path", "TNC1", model.default_path).substr(0, kPathLength);
-  if (!path.empty() && !path.ends_with(':') && !path.ends_with('\\')) path += '\\';
+  // A path that already ends in a separator of either kind gets no second one.
+  if (!path.empty() && !path.ends_with(':') && !path.ends_with('\\') && !path.ends_with('/')) path += '\\';
   firmware_path_ = std::move(path);
 }
 
-std::string THalTnc::PathForText() const {
-  std::string path = Trim(firmware_path_);
-  if (path.ends_with('\\') && path.size() > 1) path.pop_back();
-  return path;
-}
+std::string THalTnc::PathForText() const { return Trim(firmware_path_); }
 
 void THalTnc::SetUsos(bool on) {
   TTnc::SetUsos(on);
@@ -147,9 +144,9 @@ void THalTnc::Count(std::array<int16_t, 256>& table, int value) {
   if (value < 1 || value > 255) return;
   if (table[value] < kMostCount) {
     ++table[value];
-  } else if (!warned_) {
-    // The speaker would hold the program up for a second; the bell does not. Once is enough to tell.
-    warned_ = true;
+  } else {
+    // Every report that finds its counter full says so. The speaker would hold the program up for a second;
+    // the bell does not.
     env_.ui.Bell();
     if (!model_.beeps_three_times) env_.ui.Bell();
   }

@@ -108,7 +108,7 @@ class THalTnc : public TTnc {
 
   const HalModel& Model() const { return model_; }
   const std::string& FirmwarePath() const { return firmware_path_; }
-  // The path as the operator wrote it, for the message about missing files.
+  // The path for the message about missing files, with its final separator.
   std::string PathForText() const;
   void SendTones();
   void ReportsOn(bool on);
@@ -139,7 +139,6 @@ class THalTnc : public TTnc {
   Attr tune_attr_ = 0x02;
   TuneBar bar1_, bar2_;
   std::array<std::array<int16_t, 256>, 4> counts_{};
-  bool warned_ = false;
 };
 
 }  // namespace zebu

@@ -142,6 +142,7 @@ void TPci3000::SendKey(char ch) {
   if (!Sendable(ch)) return;
   WaitNotBusy();
   env_.io_ports.Out8(base_ + 1, static_cast<uint8_t>(ch));
+  Handed(1);
   std::optional<char> echo;
   for (int poll = 0; poll < kEchoPolls && echo != ch; ++poll) {
     Pause(110ms);
@@ -159,7 +160,7 @@ void TPci3000::SendString(std::string_view text) {
   stop_sending_ = false;
   for (char ch : text) {
     SendChar(ch);
-    if (!stop_sending_ && env_.ui.KeyWaiting() && env_.ui.PollKey() == keys::Esc) stop_sending_ = true;
+    if (!stop_sending_ && env_.ui.Cancelled()) stop_sending_ = true;  // Esc, or the program is to end
     if (stop_sending_) {
       // The card has taken the operator's Esc, so it stops the automatic CQ as the console's Esc would.
       if (env_.stop_auto_cq) env_.stop_auto_cq();

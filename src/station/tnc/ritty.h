@@ -26,8 +26,11 @@ class TRitty final : public TTnc {
   explicit TRitty(const TncEnvironment& environment);
   ~TRitty() override;
 
-  void SendChar(char ch) override { port_->Put(ch); }
-  void SendString(std::string_view text) override { port_->Put(text); }
+  void SendChar(char ch) override { SendString({&ch, 1}); }
+  void SendString(std::string_view text) override {
+    port_->Put(text);
+    Handed(text.size());
+  }
   std::optional<char> GetChar() override;
   void ForceLetters() override { SendChar(12); }
   void ForceFigures() override { SendChar(6); }

@@ -10,10 +10,36 @@ void TTnc::OpenPort(std::string_view crash_bytes, ModemLines lines) {
   port_->Raw().SetCrashBytes(crash_bytes);
 }
 
+namespace {
+
+// What a unit may still take after its last character has left: its transmitter's tail.
+constexpr Duration kTail = 1s;
+
+}  // namespace
+
+void TTnc::SetTransmit(bool on) {
+  if (on && !keyed_) {
+    // A teleprinter character is 7.5 bits long: start, five, and one and a half stop.
+    const int baud = GetBaudRate() > 0 ? GetBaudRate() : 45;
+    character_time_ = std::chrono::duration_cast<Duration>(std::chrono::microseconds(7'500'000 / baud));
+  }
+  keyed_ = on;
+  Key(on);
+  if (!on) on_air_until_ = std::max(on_air_until_, env_.timer.Now()) + kTail;
+}
+
+bool TTnc::OnAir() const { return keyed_ || HoldsText() || env_.timer.Now() < on_air_until_; }
+
+void TTnc::Handed(size_t bytes) {
+  if (!OnAir()) return;
+  on_air_until_ = std::max(on_air_until_, env_.timer.Now()) + character_time_ * static_cast<int64_t>(bytes);
+}
+
 void TTnc::UnkeyForExit() {
-  if (!keyed_) return;
+  if (!OnAir()) return;
   Abort();
   if (keyed_) SetTransmit(false);
+  MarkUnkeyed();
   transmitting_ = false;
 }
 
@@ -41,6 +67,8 @@ void TTnc::ToggleTransmit() {
 void TTnc::StopTransmit() {
   Abort();
   transmitting_ = false;
+  // Stopped: whatever the unit was given has been dropped.
+  if (!keyed_) on_air_until_ = {};
 }
 
 void TTnc::Configure() {

@@ -101,11 +101,11 @@ class TTnc {
   virtual void SendChar(char ch);
   virtual void SendString(std::string_view text);
   // Keys (true) or unkeys the transmitter.
-  void SetTransmit(bool on) {
-    keyed_ = on;
-    Key(on);
-  }
+  void SetTransmit(bool on);
   bool Keyed() const { return keyed_; }
+  // The transmitter may still be on: keyed, or with text still to go out before an unkey that waits behind
+  // it, in the kind's own queue or in the unit's.
+  bool OnAir() const;
   virtual void ForceLetters() {}
   virtual void ForceFigures() {}
   // Stops transmitting at once.
@@ -178,10 +178,19 @@ class TTnc {
   // The kind's own keying commands.
   virtual void Key(bool on) = 0;
   // For an Abort that leaves the unit in receive by other means than Key(false).
-  void MarkUnkeyed() { keyed_ = false; }
+  void MarkUnkeyed() {
+    keyed_ = false;
+    on_air_until_ = {};
+  }
   // The destructor of each kind that can be made calls this first, so that the unit is back in receive
-  // however the program ends, and by the kind's own Abort.
+  // however the program ends, and by the kind's own Abort: a unit that is keyed or still has text to send
+  // is stopped before anything else goes to it.
   void UnkeyForExit();
+  // Text that the kind holds back itself and sends later.
+  virtual bool HoldsText() const { return false; }
+  // Bytes that went to the unit: while it may be on the air, each one keeps it there a character time
+  // longer, as it sends what it was given before it obeys an unkey that came after.
+  void Handed(size_t bytes);
 
   // For the serial kinds: opens [TNC1] ComPort, and arms the port so that the unit is unkeyed even if the
   // program crashes.
@@ -189,7 +198,9 @@ class TTnc {
   TncPort& Port() { return *port_; }
   // Puts bytes on the port, when there is one.
   void Put(std::string_view bytes) {
-    if (port_) port_->Put(bytes);
+    if (!port_) return;
+    port_->Put(bytes);
+    Handed(bytes.size());
   }
   // Sleeps, serving the ports, unless the operator has cancelled the unit's start-up or shut-down.
   void Pause(Duration time) {
@@ -217,6 +228,9 @@ class TTnc {
  private:
   std::string type_name_ = "NOT ASSIGN";
   bool keyed_ = false;
+  // Until when the unit may still be sending what it was given. An estimate, on the safe side.
+  Instant on_air_until_{};
+  Duration character_time_{};
   std::unique_ptr<TncPort> port_;
 };
 
