@@ -1,5 +1,6 @@
 // Every screen and form of the logger at the smallest terminal and at a large one: each stands whole inside
 // its frame, and closing it leaves the main screen as it was.
+#include <chrono>
 #include <optional>
 #include <thread>
 
@@ -184,8 +185,14 @@ TEST_P(EveryScreen, StandsWholeAndLeavesNothingBehind) {
     }
     for (const std::string& key : c.close) s.Keys({key});
     ASSERT_TRUE(s.WaitGone(c.title, 3s));
-    std::this_thread::sleep_for(200ms);
-    const std::vector<std::string> after = steady(s.Rows());
+    // The last close key may still be on its way when the title goes (the Edit QSO screen behind a box), so
+    // the screen has a few seconds to come back before it is compared row by row.
+    std::vector<std::string> after = steady(s.Rows());
+    for (const auto until = std::chrono::steady_clock::now() + 5s;
+         after != before && std::chrono::steady_clock::now() < until;) {
+      std::this_thread::sleep_for(50ms);
+      after = steady(s.Rows());
+    }
     ASSERT_EQ(after.size(), before.size());
     for (size_t row = 0; row < before.size(); ++row) EXPECT_EQ(after[row], before[row]) << "row " << row + 1;
   }
