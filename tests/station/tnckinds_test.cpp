@@ -331,6 +331,26 @@ TEST(Factory, AKindThatNeedsAPortHasNoneWithoutOne) {
   EXPECT_NE(station.notices.received.find("CQ"), std::string::npos);
 }
 
+// Esc ends keyboard transmit: the station is unkeyed, and the receive window is back in the normal colour
+// for whatever comes in next.
+TEST(Tnc, StoppingKeyboardTransmitUnkeysAndTurnsTheReceivedColourBack) {
+  for (const std::string_view type : {"NONE", "KAM"}) {
+    SCOPED_TRACE(type);
+    TncStation station;
+    SilentUnit unit;
+    station.Choose(type, type == "NONE" ? 0 : 1, &unit);
+    std::unique_ptr<TTnc> tnc = CreateTnc(station.Environment());
+    tnc->ToggleTransmit();
+    tnc->SendString("TEST");
+    ASSERT_TRUE(tnc->Keyed());
+    tnc->StopTransmit();
+    EXPECT_FALSE(tnc->Keyed());
+    EXPECT_FALSE(tnc->Transmitting());
+    ASSERT_FALSE(station.notices.received.empty());
+    EXPECT_EQ(station.notices.received.back(), inband::kNormal);
+  }
+}
+
 TEST(Tnc, SettingsPairsAndNames) {
   TncStation station;
   std::unique_ptr<TTnc> tnc = CreateTnc(station.Environment());

@@ -13,6 +13,11 @@ class TNoneTnc : public TTnc {
   void SendString(std::string_view text) override { env_.notices.PutString(text); }
   std::optional<char> GetChar() override { return std::nullopt; }
 
+  // Nothing is on the air to stop, but the station counts as keyed until it is unkeyed.
+  void Abort() override {
+    if (Keyed()) SetTransmit(false);
+  }
+
  protected:
   void Key(bool on) override { env_.notices.PutChar(on ? inband::kHighlight : inband::kNormal); }
 };

@@ -65,10 +65,13 @@ void TTnc::ToggleTransmit() {
 }
 
 void TTnc::StopTransmit() {
+  const bool was_typing = transmitting_;
   Abort();
   transmitting_ = false;
   // Stopped: whatever the unit was given has been dropped.
   if (!keyed_) on_air_until_ = {};
+  // Keyboard transmit showed the typing in the transmit colour; what comes from now on is received text.
+  if (was_typing) env_.notices.PutChar(inband::kNormal);
 }
 
 void TTnc::Configure() {
