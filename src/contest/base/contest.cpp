@@ -234,6 +234,7 @@ bool TContest::LogQso(TQsoRecord& qso, bool from_network) {
   // The dupe test and the marks count in time order: a contact stored before others is counted anew.
   if (!latest) Rederive();
   Recount();
+  AfterChange(&stored);
   country_->ClearCurrent();
   qso = QsoOf(contacts_.at(stored.key));
   if (env_.settings.GetBool("PrintEachContact", "Profile", false)) PrintQso(qso);
@@ -253,6 +254,7 @@ StoredQso TContest::EditQso(const StoredQso& stored, const TQsoRecord& edited) {
   Keep(rewritten);
   Rederive();
   Recount();
+  AfterChange(nullptr);
   const StoredQso result = Unpacked(*contacts_.find(rewritten.key));
   score_win_->Update(score_);
   env_.events.Changed(stored, result);
@@ -264,6 +266,7 @@ void TContest::DeleteQso(const StoredQso& stored) {
   Forget(stored);
   Rederive();
   Recount();
+  AfterChange(nullptr);
   score_win_->Update(score_);
   env_.events.Deleted(stored);
 }
@@ -329,6 +332,13 @@ void TContest::Forget(const StoredQso& stored) {
   if (const auto place = static_cast<size_t>(stored.number); place < by_number_.size())
     by_number_[place] = contacts_.end();
   contacts_.erase(stored.key);
+}
+
+void TContest::PutMarks(const std::vector<StoredQso>& marked) {
+  if (marked.empty()) return;
+  for (const StoredQso& stored : marked)
+    if (log_->PutQsoAt(stored.number, stored.qso)) Keep(stored);
+  log_->Flush();
 }
 
 std::vector<StoredQso> TContest::Contacts() const {

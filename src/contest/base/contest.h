@@ -97,6 +97,9 @@ class TContest {
   // The last `count` contacts in time order, or all where there are fewer.
   std::vector<StoredQso> LatestContacts(size_t count) const;
   std::optional<StoredQso> ContactAt(RecordNumber number) const;
+  // Writes each contact over its stored self in place, for a mark of the contest's own that nothing is
+  // derived from: the keys, the score and the other contacts stay as they are. On disk when it returns.
+  void PutMarks(const std::vector<StoredQso>& marked);
   int QsoCount() const { return static_cast<int>(contacts_.size()); }
   TLogFile& Log() { return *log_; }
 
@@ -238,6 +241,9 @@ class TContest {
   virtual void MarkAtSea(TQsoRecord& /*qso*/) {}
   // After the log has been read at start-up.
   virtual void AfterLoad() {}
+  // After a contact has been logged (`logged`), or edited or deleted (nothing), and counted; before the
+  // console hears of it.
+  virtual void AfterChange(const StoredQso* /*logged*/) {}
   // Empties every list that MarkMults marks, for a new count.
   virtual void ClearMults() = 0;
   // The exchange that the dupe table keeps for the call.

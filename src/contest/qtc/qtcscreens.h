@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "contest/qtc/isamfile.h"
 #include "contest/qtc/qtcrecords.h"
@@ -90,12 +91,16 @@ class QtcBrowser {
 using TQtcSendBrowser = QtcBrowser<TQtcSendRec>;
 using TQtcRecvBrowser = QtcBrowser<TQtcRecvRec>;
 
+// Told on the screen when a group number typed there is none of 001 .. 999.
+inline constexpr std::string_view kGroupNumbersRefusal = "Group numbers go from 001 to 999.";
+
 // The console's screens. Send and receive give true when the operator accepted the group, which they may
-// have changed; they send on the air what the operator asks for.
+// have changed; they send on the air what the operator asks for. A send screen that opens again because
+// the group was refused shows `refusal` until the operator's next command.
 class QtcScreens {
  public:
   virtual ~QtcScreens() = default;
-  virtual bool SendScreen(TQtcSendRec& group) = 0;
+  virtual bool SendScreen(TQtcSendRec& group, std::string_view refusal) = 0;
   virtual bool ReceiveScreen(TQtcRecvRec& group) = 0;
   virtual void EditSentScreen(TQtcSendBrowser& browser) = 0;
   virtual void EditReceivedScreen(TQtcRecvBrowser& browser) = 0;

@@ -73,8 +73,15 @@ TWaeContest::TWaeContest(const ContestEnvironment& environment) : TContest(envir
 TWaeContest::~TWaeContest() = default;
 
 void TWaeContest::AfterLoad() {
-  if (send_) send_->MarkReportedContacts();
+  if (send_) send_->SyncMarks();
   Recount();
+}
+
+void TWaeContest::AfterChange(const StoredQso* logged) {
+  if (!send_) return;
+  // A contact just logged is named by no stored line nearly always, and then nothing needs a look.
+  if (logged && logged->qso.RecdQth.empty() && !send_->Names(logged->qso)) return;
+  send_->SyncMarks();
 }
 
 void TWaeContest::CallEntered(std::string_view call, TQsoRecord& qso) {
@@ -170,8 +177,9 @@ void TWaeContest::SendQtc(std::string_view call, Band band, QtcScreens& screens)
   if (!send_) return;
   const std::string station(call);
   const bool same = !Trim(station).empty() && SameContinent(station);
-  send_->SendQtc(station, band, same, recv_.get(),
-                 [&](TQtcSendRec& group) { return screens.SendScreen(group); });
+  send_->SendQtc(station, band, same, recv_.get(), [&](TQtcSendRec& group, std::string_view refusal) {
+    return screens.SendScreen(group, refusal);
+  });
   Recount();
 }
 

@@ -62,6 +62,8 @@ class TWaeContest : public TContest {
   void CountMults(TCounters& counters) const override;
   int64_t ScoreOf(const TCounters& counters) const override;
   void AfterLoad() override;
+  // The marks follow the stored groups: a contact deleted, edited or logged into a freed slot.
+  void AfterChange(const StoredQso* logged) override;
 
  private:
   // Whether the call is of the own continent, to which no QTC goes and from which none comes.
