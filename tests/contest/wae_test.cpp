@@ -182,6 +182,41 @@ TEST(Wae, ReceivedGroupsCountAndAreReportedAlsoWithoutAGroupOne) {
   EXPECT_NE(summary.find("Total QTC's Received = 2"), std::string::npos) << summary;
 }
 
+TEST(Wae, TheListingsCountEachGroupOnOneContactSoThatTheyAddUpToTheLinesExchanged) {
+  TestStation station(Contest::Wae);
+  for (const char* call : {"G3XYZ", "OH2BH", "F5AA", "I2XX"}) station.Log({.call = call, .serial = 1});
+  // DL1ABC on 20 m and a minute later on 40 m: both are within 5 minutes of the groups.
+  station.Log({.call = "DL1ABC", .band = Band::M20, .serial = 5});
+  station.Log({.call = "DL1ABC", .band = Band::M40, .serial = 6});
+  Wae(station).QtcSendFile()->SendQtc("DL1ABC", Band::M20, false, nullptr, Accept());
+  Wae(station).QtcRecvFile()->ReceiveQtc("DL1ABC", Band::M40, false, nullptr, [](TQtcRecvRec& group) {
+    TakeClickedLine("QTC 3/2", 0, group);
+    TakeClickedLine("1200-OK1XX-012", 3, group);
+    TakeClickedLine("1201-SP9ZZ-013", 6, group);
+    return true;
+  });
+  ASSERT_EQ(Wae(station).QtcSendFile()->Current.Count, "04");
+  station.Rules().PrintBandLogs();
+  const auto listing = [&](std::string_view extension) {
+    return *station.Disk().FileBytes("TEST." + std::string(extension));
+  };
+  const auto count = [](const std::string& text, std::string_view what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  // Each group on the contact of its own band; every footer adds up to what was sent and received.
+  EXPECT_EQ(count(listing("ALL"), "  4S"), 1);
+  EXPECT_EQ(count(listing("ALL"), "  2R"), 1);
+  EXPECT_NE(listing("ALL").find("QTC's(tx)=4   QTC's(rx)=2"), std::string::npos) << listing("ALL");
+  EXPECT_NE(listing("20").find("0005 DL1ABC       599 0005 599 0005 DL     C 1  4S\r\n"), std::string::npos)
+      << listing("20");
+  EXPECT_NE(listing("20").find("QTC's(tx)=4   QTC's(rx)=0"), std::string::npos);
+  EXPECT_NE(listing("40").find("0006 DL1ABC       599 0006 599 0006 DL     C 1  2R\r\n"), std::string::npos)
+      << listing("40");
+  EXPECT_NE(listing("40").find("QTC's(tx)=0   QTC's(rx)=2"), std::string::npos);
+}
+
 TEST(Wae, AMissingIndexIsRebuiltAtTheNextStart) {
   TestStation station(Contest::Wae);
   station.Log({.call = "DL1ABC", .serial = 1});

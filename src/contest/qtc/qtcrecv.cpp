@@ -199,8 +199,8 @@ void TQtcRObj::EditScreen(QtcScreens& screens) {
   Recount();
 }
 
-int TQtcRObj::LinesNear(const std::string& call, TimeOfDay time, DayNumber date) {
-  return QtcLinesNear(*this, &DecodeRecvRec, call, time, date, env_.settings.GetInt("Range", "Recd QTC", 5));
+std::vector<int> TQtcRObj::LinesByContact(const std::vector<TQsoRecord>& contacts) {
+  return QtcLinesByContact(*this, &DecodeRecvRec, contacts, env_.settings.GetInt("Range", "Recd QTC", 5));
 }
 
 void TQtcRObj::WriteReport() {

@@ -215,8 +215,8 @@ void TQtcSFile::EditScreen(QtcScreens& screens) {
   SyncMarks();
 }
 
-int TQtcSFile::LinesNear(const std::string& call, TimeOfDay time, DayNumber date) {
-  return QtcLinesNear(*this, &DecodeSendRec, call, time, date, env_.settings.GetInt("Range", "Send QTC", 5));
+std::vector<int> TQtcSFile::LinesByContact(const std::vector<TQsoRecord>& contacts) {
+  return QtcLinesByContact(*this, &DecodeSendRec, contacts, env_.settings.GetInt("Range", "Send QTC", 5));
 }
 
 std::string TQtcSFile::LineText(const TQtcLine& line) {

@@ -53,7 +53,8 @@ class TQtcSFile : public TIsamFile {
   int LinesSentTo(const std::string& call);
   int LinesLeft(const std::string& call, const TQtcRObj* received);
   const PerBand<int64_t>& LinesPerBand() const { return per_band_; }
-  int LinesNear(const std::string& call, TimeOfDay time, DayNumber date);
+  // The lines of the groups that go with each of the log's contacts (in time order), each group's on one.
+  std::vector<int> LinesByContact(const std::vector<TQsoRecord>& contacts);
   void WriteReport();
   void WriteSummary();
   // Counts the lines by band and gathers the contacts that the lines name, from the file.

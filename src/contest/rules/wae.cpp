@@ -37,11 +37,29 @@ std::string TWaeColumns::FormatLogLine(const TQsoRecord& qso, std::string_view d
                                  PadLeft(std::to_string(qso.RecdSerial), 4, '0'), PadRight(qso.Country, 5),
                                  qso.CountryMult ? " C " : "   ", qso.Points);
   if (qso.Dupe) line += "-DUPE";
-  const int sent = sent_ ? sent_->LinesNear(qso.Call, qso.Time, qso.Date) : 0;
-  const int received = received_ ? received_->LinesNear(qso.Call, qso.Time, qso.Date) : 0;
-  if (sent > 0) line += fmt::format("  {}S", sent);
-  if (received > 0) line += fmt::format("  {}R", received);
+  const Lines lines = LinesOf(qso);
+  if (lines.sent > 0) line += fmt::format("  {}S", lines.sent);
+  if (lines.received > 0) line += fmt::format("  {}R", lines.received);
   return line;
+}
+
+void TWaeColumns::BeginListing(const std::vector<TQsoRecord>& contacts) const {
+  lines_.clear();
+  const std::vector<int> sent = sent_ ? sent_->LinesByContact(contacts) : std::vector<int>(contacts.size());
+  const std::vector<int> received =
+      received_ ? received_->LinesByContact(contacts) : std::vector<int>(contacts.size());
+  for (size_t i = 0; i < contacts.size(); ++i) {
+    if (sent[i] == 0 && received[i] == 0) continue;
+    const TQsoRecord& qso = contacts[i];
+    Lines& kept = lines_[{qso.Date, qso.Time.count(), qso.Call}];
+    kept.sent += sent[i];
+    kept.received += received[i];
+  }
+}
+
+TWaeColumns::Lines TWaeColumns::LinesOf(const TQsoRecord& qso) const {
+  const auto found = lines_.find({qso.Date, qso.Time.count(), qso.Call});
+  return found == lines_.end() ? Lines{} : found->second;
 }
 
 std::string_view TWaeColumns::LogHeader() const {
@@ -52,8 +70,9 @@ void TWaeColumns::CountOnPage(const TQsoRecord& qso, PageTotals& totals) const {
   if (qso.CountryMult) ++totals[kCountries];
   if (!qso.Dupe) ++totals[kContacts];
   totals[kPoints] += qso.Points;
-  totals[kSent] += sent_ ? sent_->LinesNear(qso.Call, qso.Time, qso.Date) : 0;
-  totals[kReceived] += received_ ? received_->LinesNear(qso.Call, qso.Time, qso.Date) : 0;
+  const Lines lines = LinesOf(qso);
+  totals[kSent] += lines.sent;
+  totals[kReceived] += lines.received;
 }
 
 std::vector<std::string> TWaeColumns::PageFooter(int page_number, const PageTotals& totals) const {
