@@ -244,15 +244,17 @@ TEST(Wae, AThousandthGroupIsToldBeforeTheScreenOpens) {
     ASSERT_TRUE(received.AddRecord(EncodeRecvRec(in)));
   }
   bool opened = false;
+  station.Told().received.clear();
   sent.SendQtc("W1AW", Band::M20, false, &received,
                [&](TQtcSendRec&, std::string_view) { return opened = true; });
   received.ReceiveQtc("W1AW", Band::M20, false, &sent, [&](TQtcRecvRec&) { return opened = true; });
   EXPECT_FALSE(opened);
   EXPECT_EQ(sent.UsedRecs(), kMostGroups);
   EXPECT_EQ(received.UsedRecs(), kMostGroups);
-  EXPECT_EQ(station.Told().messages,
-            (std::vector<std::string>{"The QTC send file holds 999 groups: no more can be stored.",
-                                      "The QTC receive file holds 999 groups: no more can be stored."}));
+  // Whole, in the receive window with the other refusals of Ctrl-S and Ctrl-R.
+  EXPECT_EQ(station.Told().received,
+            "\r\aThe QTC send file holds 999 groups: no more can be stored.\r"
+            "\r\aThe QTC receive file holds 999 groups: no more can be stored.\r");
 }
 
 }  // namespace

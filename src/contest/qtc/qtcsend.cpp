@@ -173,7 +173,7 @@ void TQtcSFile::SendQtc(const std::string& call, Band band, bool same_continent,
   const int n = LinesLeft(station, received);
   if (n <= 0) return notices.PutString("\r\aCannot give " + station + " anymore QTC's");
   if (UsedRecs() >= kMostGroups)
-    return notices.ShowMessage("The QTC send file holds 999 groups: no more can be stored.");
+    return notices.PutString("\r\aThe QTC send file holds 999 groups: no more can be stored.\r");
   PickLines(n);
   if (Current.Count == "00") return notices.PutString("\r\aNo QTC's available for sending!\r");
   // A group number that is taken, or none of 001 .. 999, goes back to the screen with its lines and why.
