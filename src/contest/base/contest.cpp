@@ -149,6 +149,7 @@ int TContest::LoadData() {
     scoring_key_.reset();
     if (DerivedFieldsDiffer(qso, stored.qso)) log_->PutQsoAt(stored.number, qso);
     Keep({stored.number, stored.key, qso});
+    ContactLoaded({stored.number, stored.key, qso});
     rate_win_->AddEvent({qso.Date, qso.Time});
   }
   country_->ClearCurrent();
@@ -339,6 +340,10 @@ void TContest::PutMarks(const std::vector<StoredQso>& marked) {
   for (const StoredQso& stored : marked)
     if (log_->PutQsoAt(stored.number, stored.qso)) Keep(stored);
   log_->Flush();
+}
+
+void TContest::ForEachContact(const std::function<void(const StoredQso&)>& visit) const {
+  for (const auto& entry : contacts_) visit(Unpacked(entry));
 }
 
 std::vector<StoredQso> TContest::Contacts() const {

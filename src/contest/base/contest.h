@@ -94,6 +94,8 @@ class TContest {
   void DeleteQso(const StoredQso& stored);
   // Every contact, in time order.
   std::vector<StoredQso> Contacts() const;
+  // The same, one at a time, without a copy of the whole log.
+  void ForEachContact(const std::function<void(const StoredQso&)>& visit) const;
   // The last `count` contacts in time order, or all where there are fewer.
   std::vector<StoredQso> LatestContacts(size_t count) const;
   std::optional<StoredQso> ContactAt(RecordNumber number) const;
@@ -239,6 +241,8 @@ class TContest {
   virtual void MarkMults(TQsoRecord& qso) = 0;
   // A contact at sea keeps no multiplier flag; a contest may still count its country as worked.
   virtual void MarkAtSea(TQsoRecord& /*qso*/) {}
+  // Each contact as the log is read at start-up, scored and kept; then, after the whole log, AfterLoad.
+  virtual void ContactLoaded(const StoredQso& /*stored*/) {}
   // After the log has been read at start-up.
   virtual void AfterLoad() {}
   // After a contact has been logged (`logged`), or edited or deleted (nothing), and counted; before the

@@ -85,7 +85,15 @@ void TQtcSFile::Recount() {
 bool TQtcSFile::Names(const TQsoRecord& qso) const { return named_.contains(IdOf(qso)); }
 
 int TQtcSFile::SyncMarks(std::string_view group_number) {
-  const std::vector<StoredQso> contacts = contest_.Contacts();
+  // Only the contacts that are marked or that a line could name can change.
+  std::vector<StoredQso> contacts;
+  contest_.ForEachContact([&](const StoredQso& stored) {
+    if (MayChange(stored.qso)) contacts.push_back(stored);
+  });
+  return SyncMarks(group_number, std::move(contacts));
+}
+
+int TQtcSFile::SyncMarks(std::string_view group_number, std::vector<StoredQso> contacts) {
   std::map<LineId, std::vector<size_t>> candidates;
   for (size_t i = 0; i < contacts.size(); ++i)
     if (Names(contacts[i].qso)) candidates[IdOf(contacts[i].qso)].push_back(i);

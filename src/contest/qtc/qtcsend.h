@@ -47,8 +47,13 @@ class TQtcSFile : public TIsamFile {
   // A line names the contact of its call at its time of day: the latest one not after the group was
   // stored, or else the first. A contact named in two groups carries the lower group number.
   int SyncMarks(std::string_view group = {});
+  // The same over the contacts that may change, in time order, gathered as the log was read: those that
+  // are marked or that Names.
+  int SyncMarks(std::string_view group, std::vector<StoredQso> contacts);
   // Whether a stored line has the call and the time of day of the contact.
   bool Names(const TQsoRecord& qso) const;
+  // Whether the contact's mark may have to change: it has one, or a line has its call and time.
+  bool MayChange(const TQsoRecord& qso) const { return !qso.RecdQth.empty() || Names(qso); }
 
   int LinesSentTo(const std::string& call);
   int LinesLeft(const std::string& call, const TQtcRObj* received);

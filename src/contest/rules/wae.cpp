@@ -1,6 +1,7 @@
 #include "contest/rules/wae.h"
 
 #include <array>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -91,8 +92,14 @@ TWaeContest::TWaeContest(const ContestEnvironment& environment) : TContest(envir
 
 TWaeContest::~TWaeContest() = default;
 
+// The marks are put right at every start, whatever happened to the log or the groups since, with no pass
+// over the log of their own.
+void TWaeContest::ContactLoaded(const StoredQso& stored) {
+  if (send_ && send_->MayChange(stored.qso)) loaded_marks_.push_back(stored);
+}
+
 void TWaeContest::AfterLoad() {
-  if (send_) send_->SyncMarks();
+  if (send_) send_->SyncMarks({}, std::exchange(loaded_marks_, {}));
   Recount();
 }
 

@@ -74,6 +74,7 @@ class TWaeContest : public TContest {
   void ClearMults() override {}
   void CountMults(TCounters& counters) const override;
   int64_t ScoreOf(const TCounters& counters) const override;
+  void ContactLoaded(const StoredQso& stored) override;
   void AfterLoad() override;
   // The marks follow the stored groups: a contact deleted, edited or logged into a freed slot.
   void AfterChange(const StoredQso* logged) override;
@@ -85,6 +86,8 @@ class TWaeContest : public TContest {
   std::unique_ptr<TQtcSFile> send_;
   std::unique_ptr<TQtcRObj> recv_;
   std::unique_ptr<TWaeColumns> columns_;
+  // While the log is read at start-up: the contacts whose QTC mark may have to change.
+  std::vector<StoredQso> loaded_marks_;
 };
 
 }  // namespace zebu
