@@ -98,9 +98,11 @@ TEST(Wae, TheMarksFollowTheStoredGroupsWhateverHappensToTheContactsOrTheGroups) 
 
   // EDIT SQTC: OH2BH's line is emptied in group 001, and group 002 becomes 005.
   EditingScreens screens;
-  screens.edit = [](TQtcSendBrowser& browser) {
+  screens.edit = [&](TQtcSendBrowser& browser) {
     browser.Current.Lines[2].Call.clear();
     ASSERT_TRUE(browser.Step(+1));
+    // Each change is followed as it is stored, while the screen is still open.
+    EXPECT_EQ(marks(), (Marks{"DL1ABC=001", "OH2BH=", "F5AA=002"}));
     browser.Current.Group = "005";
     ASSERT_TRUE(browser.Store());
   };

@@ -23,6 +23,8 @@ class QtcBrowser {
     std::function<std::string(const Record&)> encode;
     std::function<Record(std::string_view)> decode;
     std::function<std::string(const Record&)> key1;
+    // Told after each change that has been stored.
+    std::function<void()> stored = {};
   };
 
   QtcBrowser(TIsamFile& file, Codec codec) : file_(file), codec_(std::move(codec)) {
@@ -36,9 +38,11 @@ class QtcBrowser {
   // refuses them (a group number that is taken).
   bool Store() {
     if (!ref_) return true;
-    if (!file_.UpdateRecord(*ref_, codec_.encode(saved_), codec_.encode(Current))) return false;
-    saved_ = codec_.decode(codec_.encode(Current));
+    const std::string before = codec_.encode(saved_), now = codec_.encode(Current);
+    if (!file_.UpdateRecord(*ref_, before, now)) return false;
+    saved_ = codec_.decode(now);
     Current = saved_;
+    if (now != before && codec_.stored) codec_.stored();
     return true;
   }
   // Esc: the shown group as it is on file.

@@ -215,12 +215,17 @@ void TQtcSFile::SendQtc(const std::string& call, Band band, bool same_continent,
 }
 
 void TQtcSFile::EditScreen(QtcScreens& screens) {
+  // The marks follow each change as it is stored.
   TQtcSendBrowser browser(*this, {.encode = EncodeSendRec,
                                   .decode = DecodeSendRec,
-                                  .key1 = [](const TQtcSendRec& rec) { return rec.Group; }});
+                                  .key1 = [](const TQtcSendRec& rec) { return rec.Group; },
+                                  .stored =
+                                      [this] {
+                                        Recount();
+                                        SyncMarks();
+                                      }});
   screens.EditSentScreen(browser);
   Recount();
-  SyncMarks();
 }
 
 std::vector<int> TQtcSFile::LinesByContact(const std::vector<TQsoRecord>& contacts) {
