@@ -111,7 +111,20 @@ class QtcPanel {
     window_.Write(1, title_at, " " + title_ + " ", colours.header);
     for (size_t i = 0; i < help_.texts.size(); ++i)
       window_.Write(static_cast<int>(i) + 2, kHelpColumn, help_.texts[i], colours.window);
+    if (!refusal_.empty()) window_.Write(kRows, 3, " " + Cut(refusal_, width - 6) + " ", colours.header);
     form_.Redraw();
+  }
+
+  // Why the screen stays: shown whole on its bottom line, where the operator is looking, until the next
+  // command.
+  void Refuse(std::string_view text) {
+    refusal_ = text;
+    Draw();
+  }
+  int Run() {
+    const int command = form_.Run();
+    if (!refusal_.empty()) refusal_.clear(), Draw();
+    return command;
   }
 
  private:
@@ -121,6 +134,7 @@ class QtcPanel {
   std::string title_;
   bool edit_;
   const HelpLines& help_;
+  std::string refusal_;
 };
 
 // The header and the ten lines, numbered as the receive screen's clicks count them: 0 group, 1 count,
@@ -149,11 +163,14 @@ void AddGroupFields(Form& form, Record& group, char header_call, char line_call)
   }
 }
 
-// The band of a group as a choice that wraps round at both ends.
+// The band of a group as a choice that wraps round at both ends. A stored band that is none of the five is
+// shown as 80 m and kept as it is until the operator steps it, so that only what is edited is stored.
 ChoiceStep BandChoice(uint8_t& band) {
   return [&band](int direction) {
     const int count = static_cast<int>(kBandTexts.size());
-    const int index = ((band % count + direction) % count + count) % count;
+    const int shown = band < count ? band : 0;
+    if (direction == 0) return std::string(kBandTexts[static_cast<size_t>(shown)]);
+    const int index = ((shown + direction) % count + count) % count;
     band = static_cast<uint8_t>(index);
     return std::string(kBandTexts[static_cast<size_t>(index)]);
   };
@@ -252,7 +269,7 @@ bool ConsoleQtcScreens::DeviceCommand(int command) {
   return false;
 }
 
-bool ConsoleQtcScreens::SendScreen(TQtcSendRec& group) {
+bool ConsoleQtcScreens::SendScreen(TQtcSendRec& group, std::string_view refusal) {
   const ScreenKeys screen_keys(env_, false);
   QtcPanel panel(env_.ui, env_.keys, env_.wait, "Send QTC Data", false, kSendHelp);
   Form& form = panel.GetForm();
@@ -265,10 +282,12 @@ bool ConsoleQtcScreens::SendScreen(TQtcSendRec& group) {
       return true;
     });
   }
-  form.SetCurrentField(3);
+  // A refused group opens again on its group number, which is what was refused.
+  form.SetCurrentField(refusal.empty() ? 3 : 0);
   panel.Draw();
+  if (!refusal.empty()) panel.Refuse(refusal);
   for (;;) {
-    int command = form.Run();
+    int command = panel.Run();
     group.Count = CountOfLines(group.Lines);
     if (command == kLeftClick) {
       const Point at = form.ClickedAt();
@@ -372,11 +391,9 @@ void ConsoleQtcScreens::EditScreen(QtcBrowser<Record>& browser, bool received) {
   Form& form = panel.GetForm();
   Record& group = browser.Current;
   AddGroupFields(form, group, received ? '!' : 'X', received ? '!' : 'X');
+  // A group whose stored band is none of the five beeps when it comes up.
   const auto shown = [&] {
-    if (group.Band >= kBandTexts.size()) {
-      TripleBeep(env_.ui, env_.settings);
-      group.Band = 0;
-    }
+    if (group.Band >= kBandTexts.size()) TripleBeep(env_.ui, env_.settings);
   };
   shown();
   form.AddChoice(1, 28, 2, BandChoice(group.Band));
@@ -388,18 +405,18 @@ void ConsoleQtcScreens::EditScreen(QtcBrowser<Record>& browser, bool received) {
       group.Count = CountOfLines(group.Lines);
       const int number = TextNumber(Trim(group.Group));
       if (number < 1 || number > kMostGroups || !AllDigits(Trim(group.Group))) {
-        env_.notices.ShowMessage("Group numbers go from 001 to 999.");
+        panel.Refuse(kGroupNumbersRefusal);
         return false;
       }
       group.Group = ThreeDigits(number);
     }
     if (browser.Store()) return true;
-    env_.notices.ShowMessage(
+    panel.Refuse(
         fmt::format("QTC group {} is stored already: the changes are not saved.", Trim(group.Group)));
     return false;
   };
   for (;;) {
-    int command = form.Run();
+    int command = panel.Run();
     if (command == kLeftClick) {
       const Point at = form.ClickedAt();
       if (at.row >= panel.Top()) {
@@ -410,23 +427,28 @@ void ConsoleQtcScreens::EditScreen(QtcBrowser<Record>& browser, bool received) {
     switch (command) {
       case kSearchCall:
         if (const std::optional<std::string> call = AskCall(); call && !call->empty() && store()) {
-          if (!browser.SearchCall(*call)) NotFound();
+          if (browser.SearchCall(*call))
+            shown();
+          else
+            NotFound();
         }
         break;
       case kSearchNext:
-        if (store()) browser.SearchNext();
+        if (store() && browser.SearchNext()) shown();
         break;
       case kPrevGroup:
       case kNextGroup:
-        if (store()) browser.Step(command == kPrevGroup ? -1 : 1);
+        if (store() && browser.Step(command == kPrevGroup ? -1 : 1)) shown();
         break;
-      case kEscape: browser.Revert(); break;
+      case kEscape:
+        browser.Revert();
+        shown();
+        break;
       case kAccept:
         if (store()) return;
         break;
       default: break;
     }
-    shown();
     panel.Draw();
   }
 }

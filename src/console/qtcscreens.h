@@ -50,7 +50,7 @@ class ConsoleQtcScreens : public QtcScreens {
  public:
   explicit ConsoleQtcScreens(QtcScreenEnvironment environment) : env_(std::move(environment)) {}
 
-  bool SendScreen(TQtcSendRec& group) override;
+  bool SendScreen(TQtcSendRec& group, std::string_view refusal) override;
   bool ReceiveScreen(TQtcRecvRec& group) override;
   void EditSentScreen(TQtcSendBrowser& browser) override;
   void EditReceivedScreen(TQtcRecvBrowser& browser) override;

@@ -160,7 +160,7 @@ TEST(QtcScreens, ALeftClickFillsTheCurrentFieldWhenTheWordFits) {
 
 TEST(QtcScreens, ASearchInTheEditScreenKeepsTheShownGroupsChanges) {
   QtcFixture f;
-  const auto accept = [](TQtcSendRec&) { return true; };
+  const auto accept = [](TQtcSendRec&, std::string_view) { return true; };
   f.Wae().QtcSendFile()->SendQtc("W1AW", Band::M20, false, nullptr, accept);
   f.station.Log({.call = "I2XX", .serial = 9});
   f.Wae().QtcSendFile()->SendQtc("K1ZZ", Band::M20, false, nullptr, accept);
@@ -178,7 +178,7 @@ TEST(QtcScreens, ASearchInTheEditScreenKeepsTheShownGroupsChanges) {
 
 TEST(QtcScreens, ATakenGroupNumberInTheEditScreenIsToldAndKeptOnTheScreen) {
   QtcFixture f;
-  const auto accept = [](TQtcSendRec&) { return true; };
+  const auto accept = [](TQtcSendRec&, std::string_view) { return true; };
   f.Wae().QtcSendFile()->SendQtc("W1AW", Band::M20, false, nullptr, accept);
   f.station.Log({.call = "I2XX", .serial = 9});
   f.Wae().QtcSendFile()->SendQtc("K1ZZ", Band::M20, false, nullptr, accept);
@@ -188,11 +188,69 @@ TEST(QtcScreens, ATakenGroupNumberInTheEditScreenIsToldAndKeptOnTheScreen) {
   f.terminal.Press({keys::CtrlEnter, keys::F(8), keys::Ctrl('y')});
   f.terminal.PressText("003");
   f.terminal.Press(keys::CtrlEnter);
+  // The refusal is on the screen's own bottom line, whole, while the screen waits for the next key.
+  const std::string refusal = "QTC group 002 is stored already: the changes are not saved.";
+  int refused_keys = 0;
+  f.wait = [&, keys_in = f.terminal.Keys(f.ui.GetScreen())] {
+    f.ui.GetScreen().Present();
+    if (f.terminal.Row(25).find(refusal) != std::string::npos) ++refused_keys;
+    return keys_in();
+  };
   ASSERT_TRUE(f.Run([&](QtcScreens& screens) { f.Wae().EditSentQtcs(screens); }));
-  EXPECT_EQ(f.notices.messages.size(), 2u);
+  // From each refusal to the next command: F8; then Ctrl-Y, 0, 0, 3 and Ctrl-Enter.
+  EXPECT_EQ(refused_keys, 6);
   EXPECT_TRUE(f.Wae().QtcSendFile()->FindKey(1, "003"));
   EXPECT_FALSE(f.Wae().QtcSendFile()->FindKey(1, "001"));
   EXPECT_EQ(f.Wae().QtcSendFile()->LinesSentTo("W1AW"), 3);
+}
+
+TEST(QtcScreens, ARefusedGroupNumberIsShownWholeWhenTheSendScreenOpensAgain) {
+  QtcFixture f;
+  // 000 is refused; the screen opens again on the group number and says why until the next command.
+  f.terminal.Press({keys::ShiftTab, keys::ShiftTab, keys::Ctrl('y')});
+  f.terminal.PressText("000");
+  f.terminal.Press({keys::CtrlEnter, keys::Ctrl('y')});
+  f.terminal.PressText("004");
+  f.terminal.Press(keys::CtrlEnter);
+  std::vector<std::string> bottom_rows;
+  f.wait = [&, keys_in = f.terminal.Keys(f.ui.GetScreen())] {
+    f.ui.GetScreen().Present();
+    bottom_rows.push_back(f.terminal.Row(25));
+    return keys_in();
+  };
+  ASSERT_TRUE(f.Run([&](QtcScreens& screens) { f.Wae().SendQtc("DK0XX", Band::M20, screens); }));
+  EXPECT_EQ(f.Wae().QtcSendFile()->Current.Group, "004");
+  ASSERT_EQ(bottom_rows.size(), 12u);
+  EXPECT_EQ(bottom_rows[6].find(kGroupNumbersRefusal), std::string::npos);
+  EXPECT_NE(bottom_rows[7].find(kGroupNumbersRefusal), std::string::npos);
+}
+
+TEST(QtcScreens, AStoredBandAboveTheFiveIsShownAs80mAndStoredOnlyWhenStepped) {
+  QtcFixture f;
+  TQtcSFile& file = *f.Wae().QtcSendFile();
+  file.SendQtc("W1AW", Band::M20, false, nullptr, [](TQtcSendRec& group, std::string_view) {
+    group.Band = 7;
+    return true;
+  });
+  const auto stored_band = [&] { return DecodeSendRec(file.ReadRecord(file.CurrentRef)).Band; };
+  ASSERT_EQ(stored_band(), 7);
+  std::string band_shown;
+  f.wait = [&, keys_in = f.terminal.Keys(f.ui.GetScreen())] {
+    f.ui.GetScreen().Present();
+    band_shown = f.terminal.Row(19).substr(27, 2);
+    return keys_in();
+  };
+  f.terminal.Press(keys::CtrlEnter);
+  ASSERT_TRUE(f.Run([&](QtcScreens& screens) { f.Wae().EditSentQtcs(screens); }));
+  EXPECT_EQ(band_shown, "80");
+  EXPECT_EQ(stored_band(), 7);
+  // A blank steps up from the 80 m shown: 40 m is stored.
+  f.terminal.Press(keys::ShiftTab);
+  f.terminal.PressText(" ");
+  f.terminal.Press(keys::CtrlEnter);
+  ASSERT_TRUE(f.Run([&](QtcScreens& screens) { f.Wae().EditSentQtcs(screens); }));
+  EXPECT_EQ(band_shown, "40");
+  EXPECT_EQ(stored_band(), 1);
 }
 
 TEST(QtcScreens, EditingAnEmptyFileOpensNothingAndWritesNothing) {

@@ -153,5 +153,70 @@ TEST(WaeQtc, SendReceiveRestartAndReport) {
   EXPECT_NE(folder.Read("WAE____S.RPT").find("/DL1ABC/001"), std::string::npos);
 }
 
+// A sent contact deleted and a new one logged into its slot; a group renumbered to a number that is taken.
+TEST(WaeQtc, TheMarksFollowTheGroupsAndTheEditScreenSaysWhyItStays) {
+  const StationFolder folder(
+      "waemarks", {"[CURRENT]", "Contest=WAEDC RTTY Contest", "Band=2", "[PROFILE]", "Call=W9XYZ"});
+  const std::string zebu = BinFolder() + "/zebu -NOW WAE";
+  {
+    TmuxSession station(folder.Path(), zebu);
+    ASSERT_TRUE(station.WaitFor("Set My Information"));
+    station.Send({"Escape"});
+    ASSERT_TRUE(station.WaitFor("Ready"));
+    LogContact(station, "DL1ABC", "1");
+    LogContact(station, "G3XYZ", "2");
+    station.Type("DK0XX");
+    station.Send({"C-s"});
+    ASSERT_TRUE(station.WaitFor("QTC 001/02 DK0XX"));
+    station.Send({"C-j"});
+    ASSERT_TRUE(station.WaitFor("QTC sent data saved to disk."));
+    station.Send({"M-w"});
+
+    // G3XYZ is deleted; F5AAA takes its slot in the log and is the one contact left to send.
+    station.Send({"M-e"});
+    ASSERT_TRUE(station.WaitFor("Edit QSO Information"));
+    station.Send({"F1"});
+    station.Type("G3XYZ");
+    station.Send({"Enter"});
+    ASSERT_TRUE(station.WaitFor("Callsign    G3XYZ"));
+    station.Send({"F10"});
+    ASSERT_TRUE(station.WaitFor("Press Enter to delete this record"));
+    station.Send({"Enter", "F4"});
+    ASSERT_TRUE(WaitGone(station, "Edit QSO Information"));
+    LogContact(station, "F5AAA", "3");
+    station.Send({"C-a"});
+    EXPECT_TRUE(station.WaitFor("QTC's available: 1 "));
+    station.Send({"M-q"});
+    ASSERT_TRUE(station.WaitFor("Exit to DOS (Y/N) ?"));
+    station.Send({"y"});
+    ASSERT_EQ(station.WaitForExit(), 0);
+  }
+
+  TmuxSession again(folder.Path(), zebu);
+  ASSERT_TRUE(again.WaitFor("Set My Information"));
+  again.Send({"Escape"});
+  ASSERT_TRUE(again.WaitFor("2 QSOs loaded."));
+  again.Type("SM0ZZ");
+  again.Send({"C-s"});
+  ASSERT_TRUE(again.WaitFor("QTC 002/01 SM0ZZ"));
+  EXPECT_GT(RowOf(again, "/F5AAA "), 0);
+  again.Send({"C-j"});
+  ASSERT_TRUE(again.WaitFor("QTC sent data saved to disk."));
+  again.Send({"M-w"});
+  // Group 001 renumbered to 002, which is taken: the screen stays and says why, whole.
+  again.Type("EDIT SQTC");
+  again.Send({"Tab"});
+  ASSERT_TRUE(again.WaitFor("QTC 001/02 DK0XX"));
+  again.Send({"C-y"});
+  again.Type("002");
+  again.Send({"C-j"});
+  EXPECT_TRUE(again.WaitFor("QTC group 002 is stored already: the changes are not saved."));
+  // Esc puts the group back as it is on file.
+  again.Send({"Escape"});
+  EXPECT_TRUE(again.WaitFor("QTC 001/02 DK0XX"));
+  again.Send({"C-j"});
+  EXPECT_TRUE(WaitGone(again, "Edit QTC Log Data"));
+}
+
 }  // namespace
 }  // namespace zebu

@@ -149,6 +149,7 @@ int TContest::LoadData() {
     scoring_key_.reset();
     if (DerivedFieldsDiffer(qso, stored.qso)) log_->PutQsoAt(stored.number, qso);
     Keep({stored.number, stored.key, qso});
+    ContactLoaded({stored.number, stored.key, qso});
     rate_win_->AddEvent(qso.When());
   }
   country_->ClearCurrent();
@@ -237,6 +238,7 @@ bool TContest::LogQso(TQsoRecord& qso, bool from_network) {
   // The dupe test and the marks count in time order: a contact stored before others is counted anew.
   if (!latest) Rederive();
   Recount();
+  AfterChange(&stored);
   country_->ClearCurrent();
   qso = QsoOf(contacts_.at(stored.key));
   if (env_.settings.GetBool("PrintEachContact", "Profile", false)) PrintQso(qso);
@@ -255,6 +257,7 @@ StoredQso TContest::EditQso(const StoredQso& stored, const TQsoRecord& edited) {
   Forget(stored);
   Keep(rewritten);
   Rederive();
+  AfterChange(nullptr);
   ShowChange();
   const StoredQso result = Unpacked(*contacts_.find(rewritten.key));
   env_.events.Changed(stored, result);
@@ -265,6 +268,7 @@ void TContest::DeleteQso(const StoredQso& stored) {
   if (!log_->DeleteQso(stored)) return;
   Forget(stored);
   Rederive();
+  AfterChange(nullptr);
   ShowChange();
   env_.events.Deleted(stored);
 }
@@ -337,6 +341,17 @@ void TContest::Forget(const StoredQso& stored) {
   if (const auto place = static_cast<size_t>(stored.number); place < by_number_.size())
     by_number_[place] = contacts_.end();
   contacts_.erase(stored.key);
+}
+
+void TContest::PutMarks(const std::vector<StoredQso>& marked) {
+  if (marked.empty()) return;
+  for (const StoredQso& stored : marked)
+    if (log_->PutQsoAt(stored.number, stored.qso)) Keep(stored);
+  log_->Flush();
+}
+
+void TContest::ForEachContact(const std::function<void(const StoredQso&)>& visit) const {
+  for (const auto& entry : contacts_) visit(Unpacked(entry));
 }
 
 std::vector<StoredQso> TContest::Contacts() const {

@@ -94,9 +94,14 @@ class TContest {
   void DeleteQso(const StoredQso& stored);
   // Every contact, in time order.
   std::vector<StoredQso> Contacts() const;
+  // The same, one at a time, without a copy of the whole log.
+  void ForEachContact(const std::function<void(const StoredQso&)>& visit) const;
   // The last `count` contacts in time order, or all where there are fewer.
   std::vector<StoredQso> LatestContacts(size_t count) const;
   std::optional<StoredQso> ContactAt(RecordNumber number) const;
+  // Writes each contact over its stored self in place, for a mark of the contest's own that nothing is
+  // derived from: the keys, the score and the other contacts stay as they are. On disk when it returns.
+  void PutMarks(const std::vector<StoredQso>& marked);
   int QsoCount() const { return static_cast<int>(contacts_.size()); }
   TLogFile& Log() { return *log_; }
 
@@ -242,8 +247,13 @@ class TContest {
   virtual void MarkMults(TQsoRecord& qso) = 0;
   // A contact at sea keeps no multiplier flag; a contest may still count its country as worked.
   virtual void MarkAtSea(TQsoRecord& /*qso*/) {}
+  // Each contact as the log is read at start-up, scored and kept; then, after the whole log, AfterLoad.
+  virtual void ContactLoaded(const StoredQso& /*stored*/) {}
   // After the log has been read at start-up.
   virtual void AfterLoad() {}
+  // After a contact has been logged (`logged`), or edited or deleted (nothing), and counted; before the
+  // console hears of it.
+  virtual void AfterChange(const StoredQso* /*logged*/) {}
   // Empties every list that MarkMults marks, for a new count.
   virtual void ClearMults() = 0;
   // The exchange that the dupe table keeps for the call.

@@ -33,6 +33,7 @@ std::string PageTitle(const TSettingsFile& settings, std::string_view contest_na
 std::string ListingText(const LogColumns& columns, std::string_view page_title,
                         const std::vector<TQsoRecord>& contacts, std::optional<Band> band,
                         const std::function<std::string(DayNumber)>& date_text) {
+  columns.BeginListing(contacts);
   ReportLines report;
   int page_lines = 0;
   int page_number = 0;
@@ -58,6 +59,7 @@ std::string ListingText(const LogColumns& columns, std::string_view page_title,
     if (page_lines == kListingPageLines) end_page();
   }
   if (page_lines > 0) end_page();
+  columns.EndListing();
   return report.Take();
 }
 

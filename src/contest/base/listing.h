@@ -28,6 +28,10 @@ class LogColumns {
   virtual std::string FormatLogLine(const TQsoRecord& qso, std::string_view date_text) const = 0;
   // The column header under the page title.
   virtual std::string_view LogHeader() const = 0;
+  // Told before a listing of all the log's contacts, in time order, is made, for what the columns work out
+  // over the whole log, and after it, when that is forgotten again.
+  virtual void BeginListing(const std::vector<TQsoRecord>& /*contacts*/) const {}
+  virtual void EndListing() const {}
   // Adds a contact of the page to its totals.
   virtual void CountOnPage(const TQsoRecord& /*qso*/, PageTotals& /*totals*/) const {}
   // The lines under a page, before its form feed.

@@ -178,7 +178,7 @@ void TQtcRObj::ReceiveQtc(const std::string& call, Band band, bool same_continen
   if (left <= 0) return notices.PutString("\r\aCannot receive anymore QTC's from " + Current.Call);
   // Told before the screen opens, so that nothing the operator types is lost.
   if (Current.Sequence > kMostGroups)
-    return notices.ShowMessage("The QTC receive file holds 999 groups: no more can be stored.");
+    return notices.PutString("\r\aThe QTC receive file holds 999 groups: no more can be stored.\r");
   if (!screen(Current)) return;
   const DateTime now = env_.clock.GetUtc();
   Current.Date = static_cast<uint16_t>(now.date);
@@ -199,8 +199,8 @@ void TQtcRObj::EditScreen(QtcScreens& screens) {
   Recount();
 }
 
-int TQtcRObj::LinesNear(const std::string& call, TimeOfDay time, DayNumber date) {
-  return QtcLinesNear(*this, &DecodeRecvRec, call, time, date, env_.settings.GetInt("Range", "Recd QTC", 5));
+std::vector<int> TQtcRObj::LinesByContact(const std::vector<TQsoRecord>& contacts) {
+  return QtcLinesByContact(*this, &DecodeRecvRec, contacts, env_.settings.GetInt("Range", "Recd QTC", 5));
 }
 
 void TQtcRObj::WriteReport() {

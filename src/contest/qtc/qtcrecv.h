@@ -22,7 +22,8 @@ class TQtcRObj : public TIsamFile {
 
   int LinesReceivedFrom(const std::string& call);
   const PerBand<int64_t>& LinesPerBand() const { return per_band_; }
-  int LinesNear(const std::string& call, TimeOfDay time, DayNumber date);
+  // The lines of the groups that go with each of the log's contacts (in time order), each group's on one.
+  std::vector<int> LinesByContact(const std::vector<TQsoRecord>& contacts);
   void WriteReport();
   void WriteSummary();
 

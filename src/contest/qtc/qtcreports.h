@@ -1,15 +1,19 @@
 // What the two QTC files read alike for the groups sent and received but for a word: the reports, <stem>.RPT
 // with every group and its lines and <stem>.SUM with one line a group and the total, and the lines of the
-// group that goes with a contact.
+// groups that go with each contact of a listing.
 #pragma once
 
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "contest/qtc/isamfile.h"
 #include "contest/qtc/qtcrecords.h"
 #include "core/band.h"
+#include "core/log/qsorecord.h"
 #include "host/text.h"
 #include "tui/dates.h"
 
@@ -69,21 +73,35 @@ std::string QtcSummary(TIsamFile& file, QtcDecoder<Group> decode, std::string_vi
   return text + "\r\nTotal QTC's " + std::string(sent_or_received) + " = " + std::to_string(total) + "\r\n";
 }
 
-// The line count of the first group of `call` stored on `date` less than an hour and less than
-// `range_minutes` from `time`; 0 where there is none.
+// The lines of each group counted on one contact only, so that a listing adds up to the lines of the file:
+// the contact of the group's call on the group's date, less than an hour and less than `range_minutes` from
+// the time the group was stored; one on the group's band before one on another, then the nearest, then the
+// earlier. Gives the lines of each contact, by its place in `contacts`; a group that is near none of its
+// call's contacts is counted on none.
 template <class Group>
-int QtcLinesNear(TIsamFile& file, QtcDecoder<Group> decode, const std::string& call, TimeOfDay time,
-                 DayNumber date, int range_minutes) {
-  int lines = 0;
-  bool found = false;
-  file.ForEachOfCall(Cut(Trim(call), 12), [&](int32_t, const std::string& bytes) {
+std::vector<int> QtcLinesByContact(TIsamFile& file, QtcDecoder<Group> decode,
+                                   const std::vector<TQsoRecord>& contacts, int range_minutes) {
+  std::map<std::string, std::vector<size_t>> by_call;
+  for (size_t i = 0; i < contacts.size(); ++i) by_call[Cut(Trim(contacts[i].Call), 12)].push_back(i);
+  std::vector<int> lines(contacts.size());
+  file.ForEachInOrder([&](int32_t, const std::string& bytes) {
     const Group group = decode(bytes);
-    const int64_t apart = std::llabs(int64_t{group.Time} - int64_t{time.count() % 86400});
-    if (found || group.Date != static_cast<uint16_t>(date) || apart >= 3600 ||
-        apart >= int64_t{range_minutes} * 60)
-      return;
-    found = true;
-    lines = TextNumber(group.Count);
+    const auto calls = by_call.find(Trim(group.Call));
+    if (calls == by_call.end()) return;
+    std::optional<size_t> best;
+    std::pair<bool, int64_t> best_rank;
+    for (const size_t i : calls->second) {
+      const TQsoRecord& qso = contacts[i];
+      // At the contact's moment: a stored time of 86400 s or more is on the next day.
+      const DateTime when = qso.When();
+      const int64_t apart = std::llabs(int64_t{group.Time} - int64_t{when.time.count()});
+      if (static_cast<uint16_t>(when.date) != group.Date || apart >= 3600 ||
+          apart >= int64_t{range_minutes} * 60)
+        continue;
+      const std::pair<bool, int64_t> rank = {static_cast<uint8_t>(qso.Band) != group.Band, apart};
+      if (!best || rank < best_rank) best = i, best_rank = rank;
+    }
+    if (best) lines[*best] += TextNumber(group.Count);
   });
   return lines;
 }

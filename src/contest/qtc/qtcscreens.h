@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "contest/qtc/isamfile.h"
 #include "contest/qtc/qtcrecords.h"
@@ -22,6 +23,8 @@ class QtcBrowser {
     std::function<std::string(const Record&)> encode;
     std::function<Record(std::string_view)> decode;
     std::function<std::string(const Record&)> key1;
+    // Told after each change that has been stored.
+    std::function<void()> stored = {};
   };
 
   QtcBrowser(TIsamFile& file, Codec codec) : file_(file), codec_(std::move(codec)) {
@@ -35,9 +38,11 @@ class QtcBrowser {
   // refuses them (a group number that is taken).
   bool Store() {
     if (!ref_) return true;
-    if (!file_.UpdateRecord(*ref_, codec_.encode(saved_), codec_.encode(Current))) return false;
-    saved_ = codec_.decode(codec_.encode(Current));
+    const std::string before = codec_.encode(saved_), now = codec_.encode(Current);
+    if (!file_.UpdateRecord(*ref_, before, now)) return false;
+    saved_ = codec_.decode(now);
     Current = saved_;
+    if (now != before && codec_.stored) codec_.stored();
     return true;
   }
   // Esc: the shown group as it is on file.
@@ -90,12 +95,16 @@ class QtcBrowser {
 using TQtcSendBrowser = QtcBrowser<TQtcSendRec>;
 using TQtcRecvBrowser = QtcBrowser<TQtcRecvRec>;
 
+// Told on the screen when a group number typed there is none of 001 .. 999.
+inline constexpr std::string_view kGroupNumbersRefusal = "Group numbers go from 001 to 999.";
+
 // The console's screens. Send and receive give true when the operator accepted the group, which they may
-// have changed; they send on the air what the operator asks for.
+// have changed; they send on the air what the operator asks for. A send screen that opens again because
+// the group was refused shows `refusal` until the operator's next command.
 class QtcScreens {
  public:
   virtual ~QtcScreens() = default;
-  virtual bool SendScreen(TQtcSendRec& group) = 0;
+  virtual bool SendScreen(TQtcSendRec& group, std::string_view refusal) = 0;
   virtual bool ReceiveScreen(TQtcRecvRec& group) = 0;
   virtual void EditSentScreen(TQtcSendBrowser& browser) = 0;
   virtual void EditReceivedScreen(TQtcRecvBrowser& browser) = 0;

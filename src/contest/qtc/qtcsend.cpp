@@ -1,6 +1,7 @@
 #include "contest/qtc/qtcsend.h"
 
 #include <algorithm>
+#include <map>
 
 #include <fmt/core.h>
 
@@ -14,6 +15,28 @@ namespace {
 
 using inband::kHighlight;
 using inband::kNormal;
+
+// What names a contact in a line: its call and its time of day.
+using LineId = std::pair<std::string, int32_t>;
+LineId IdOf(const TQsoRecord& qso) {
+  return {Cut(Trim(qso.Call), 12), static_cast<int32_t>(qso.Time.count() % 86400)};
+}
+LineId IdOf(const TQtcLine& line) { return {Cut(Trim(line.Call), 12), line.Time}; }
+
+int64_t SecondsFrom1900(int64_t date, int64_t time) { return date * 86400 + time; }
+
+// Of the contacts (in time order) that have a line's call and time, the one that the line names: the
+// latest logged before its group was stored, or the first when the group's time says nothing.
+size_t NamedContact(const std::vector<StoredQso>& contacts, const std::vector<size_t>& candidates,
+                    const TQtcSendRec& group) {
+  const int64_t stored_at = SecondsFrom1900(group.Date, group.Time);
+  size_t named = candidates.front();
+  for (const size_t i : candidates) {
+    const TQsoRecord& qso = contacts[i].qso;
+    if (SecondsFrom1900(static_cast<int64_t>(qso.Date), qso.Time.count()) <= stored_at) named = i;
+  }
+  return named;
+}
 
 }  // namespace
 
@@ -50,13 +73,52 @@ std::string TQtcSFile::BuildKey(const std::string& record, int key) const {
 
 void TQtcSFile::Recount() {
   per_band_ = {};
-  reported_refs_.clear();
+  named_.clear();
   ForEachInOrder([&](int32_t, const std::string& bytes) {
     const TQtcSendRec rec = DecodeSendRec(bytes);
     if (rec.Band < kBands.size()) per_band_[kBands[rec.Band]] += TextNumber(rec.Count);
     for (const TQtcLine& line : rec.Lines)
-      if (!Trim(line.Call).empty()) reported_refs_.insert(line.LogRef);
+      if (!Trim(line.Call).empty()) named_.insert(IdOf(line));
   });
+}
+
+bool TQtcSFile::Names(const TQsoRecord& qso) const { return named_.contains(IdOf(qso)); }
+
+int TQtcSFile::SyncMarks(std::string_view group_number) {
+  // Only the contacts that are marked or that a line could name can change.
+  std::vector<StoredQso> contacts;
+  contest_.ForEachContact([&](const StoredQso& stored) {
+    if (MayChange(stored.qso)) contacts.push_back(stored);
+  });
+  return SyncMarks(group_number, std::move(contacts));
+}
+
+int TQtcSFile::SyncMarks(std::string_view group_number, std::vector<StoredQso> contacts) {
+  std::map<LineId, std::vector<size_t>> candidates;
+  for (size_t i = 0; i < contacts.size(); ++i)
+    if (Names(contacts[i].qso)) candidates[IdOf(contacts[i].qso)].push_back(i);
+  std::vector<std::string> marks(contacts.size());
+  int matched = 0;
+  // In group order, so that the lower number is the one that a contact named twice keeps.
+  ForEachInOrder([&](int32_t, const std::string& bytes) {
+    const TQtcSendRec group = DecodeSendRec(bytes);
+    for (const TQtcLine& line : group.Lines) {
+      if (Trim(line.Call).empty()) continue;
+      const auto found = candidates.find(IdOf(line));
+      if (found == candidates.end()) continue;
+      if (group.Group == group_number) ++matched;
+      std::string& mark = marks[NamedContact(contacts, found->second, group)];
+      if (mark.empty()) mark = group.Group;
+    }
+  });
+  std::vector<StoredQso> changed;
+  for (size_t i = 0; i < contacts.size(); ++i) {
+    if (contacts[i].qso.RecdQth == marks[i]) continue;
+    changed.push_back(contacts[i]);
+    changed.back().qso.RecdQth = marks[i];
+  }
+  contest_.PutMarks(changed);
+  return matched;
 }
 
 int TQtcSFile::LinesSentTo(const std::string& call) {
@@ -77,8 +139,7 @@ void TQtcSFile::ShowAvailable(const std::string& call, const TQtcRObj* received)
   for (auto it = contacts.rbegin(); it != contacts.rend() && count < 10; ++it) {
     const TQsoRecord& qso = it->qso;
     if (it != contacts.rbegin() && !qso.RecdQth.empty()) break;
-    if (qso.Dupe || !qso.RecdQth.empty() || reported_refs_.contains(static_cast<int32_t>(it->number)))
-      continue;
+    if (qso.Dupe || !qso.RecdQth.empty()) continue;
     if (!call.empty() && Trim(qso.Call) == Trim(call)) continue;
     ++count;
   }
@@ -98,8 +159,7 @@ void TQtcSFile::PickLines(int n) {
     if (filled >= std::min(n, kQtcLines)) break;
     const TQsoRecord& qso = stored.qso;
     const std::string call = Cut(Trim(qso.Call), 12);
-    if (qso.Dupe || !qso.RecdQth.empty() || reported_refs_.contains(static_cast<int32_t>(stored.number)))
-      continue;
+    if (qso.Dupe || !qso.RecdQth.empty()) continue;
     if (call == Trim(Current.Call)) continue;
     if (std::ranges::any_of(Current.Lines, [&](const TQtcLine& line) { return line.Call == call; })) continue;
     Current.Lines[static_cast<size_t>(filled++)] = {qso.Time.count() % 86400, call, qso.RecdSerial,
@@ -109,7 +169,7 @@ void TQtcSFile::PickLines(int n) {
 }
 
 void TQtcSFile::SendQtc(const std::string& call, Band band, bool same_continent, const TQtcRObj* received,
-                        const QtcScreen<TQtcSendRec>& screen) {
+                        const QtcSendScreen& screen) {
   Notices& notices = env_.notices;
   const std::string station = Cut(Trim(call), 12);
   if (station.empty()) return notices.PutString("\r\aNeed to enter a callsign in order to send QTC data\r");
@@ -121,20 +181,21 @@ void TQtcSFile::SendQtc(const std::string& call, Band band, bool same_continent,
   const int n = LinesLeft(station, received);
   if (n <= 0) return notices.PutString("\r\aCannot give " + station + " anymore QTC's");
   if (UsedRecs() >= kMostGroups)
-    return notices.ShowMessage("The QTC send file holds 999 groups: no more can be stored.");
+    return notices.PutString("\r\aThe QTC send file holds 999 groups: no more can be stored.\r");
   PickLines(n);
   if (Current.Count == "00") return notices.PutString("\r\aNo QTC's available for sending!\r");
+  // A group number that is taken, or none of 001 .. 999, goes back to the screen with its lines and why.
+  std::string refusal;
   while (true) {
-    if (!screen(Current)) return;
+    if (!screen(Current, refusal)) return;
     Current.Count = CountOfLines(Current.Lines);
-    // A group number that is taken, or a thousandth group, goes back to the screen with its lines.
-    if (TextNumber(Current.Group) < 1 || TextNumber(Current.Group) > 999) {
-      notices.ShowMessage("Group numbers go from 001 to 999.");
+    if (TextNumber(Current.Group) < 1 || TextNumber(Current.Group) > kMostGroups) {
+      refusal = kGroupNumbersRefusal;
       continue;
     }
     Current.Group = ThreeDigits(TextNumber(Current.Group));
     if (FindKey(1, Current.Group)) {
-      notices.ShowMessage("QTC group " + Current.Group + " is stored already.");
+      refusal = "QTC group " + Current.Group + " is stored already.";
       continue;
     }
     break;
@@ -147,52 +208,28 @@ void TQtcSFile::SendQtc(const std::string& call, Band band, bool same_continent,
   if (!ref) return notices.ShowMessage("QTC group " + Current.Group + " is stored already.");
   CurrentRef = *ref;
   Recount();
-  FlagQtcData(Current);
+  // Only the lines that were sent mark their contacts; an emptied line marks none.
+  if (SyncMarks(Current.Group) != TextNumber(Current.Count))
+    env_.trace.TraceLine("QtcSObj.FlagQtcData: Sent <> Updated");
   notices.ShowMessage("QTC sent data saved to disk.");
 }
 
-// Only the lines that were sent mark their contacts; an emptied line marks none.
-void TQtcSFile::FlagQtcData(const TQtcSendRec& group) {
-  int marked = 0, lines = 0;
-  for (const TQtcLine& line : group.Lines) {
-    if (Trim(line.Call).empty()) continue;
-    ++lines;
-    const std::optional<StoredQso> stored = contest_.ContactAt(static_cast<RecordNumber>(line.LogRef));
-    if (!stored) continue;
-    if (stored->qso.RecdQth != group.Group) {
-      TQsoRecord edited = stored->qso;
-      edited.RecdQth = group.Group;
-      contest_.EditQso(*stored, edited);
-    }
-    ++marked;
-  }
-  if (marked != lines) env_.trace.TraceLine("QtcSObj.FlagQtcData: Sent <> Updated");
-}
-
-void TQtcSFile::MarkReportedContacts() {
-  std::vector<TQtcSendRec> groups;
-  ForEachInOrder([&](int32_t, const std::string& bytes) { groups.push_back(DecodeSendRec(bytes)); });
-  for (const TQtcSendRec& group : groups) {
-    bool behind = false;
-    for (const TQtcLine& line : group.Lines) {
-      if (Trim(line.Call).empty()) continue;
-      const std::optional<StoredQso> stored = contest_.ContactAt(static_cast<RecordNumber>(line.LogRef));
-      behind = behind || (stored && stored->qso.RecdQth.empty());
-    }
-    if (behind) FlagQtcData(group);
-  }
-}
-
 void TQtcSFile::EditScreen(QtcScreens& screens) {
+  // The marks follow each change as it is stored.
   TQtcSendBrowser browser(*this, {.encode = EncodeSendRec,
                                   .decode = DecodeSendRec,
-                                  .key1 = [](const TQtcSendRec& rec) { return rec.Group; }});
+                                  .key1 = [](const TQtcSendRec& rec) { return rec.Group; },
+                                  .stored =
+                                      [this] {
+                                        Recount();
+                                        SyncMarks();
+                                      }});
   screens.EditSentScreen(browser);
   Recount();
 }
 
-int TQtcSFile::LinesNear(const std::string& call, TimeOfDay time, DayNumber date) {
-  return QtcLinesNear(*this, &DecodeSendRec, call, time, date, env_.settings.GetInt("Range", "Send QTC", 5));
+std::vector<int> TQtcSFile::LinesByContact(const std::vector<TQsoRecord>& contacts) {
+  return QtcLinesByContact(*this, &DecodeSendRec, contacts, env_.settings.GetInt("Range", "Send QTC", 5));
 }
 
 std::string TQtcSFile::LineText(const TQtcLine& line) {

@@ -1,6 +1,7 @@
 #include "contest/rules/wae.h"
 
 #include <array>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -26,14 +27,6 @@ constexpr std::array<EntryField, 9> kEntryFields = {{
 
 constexpr PerBand<int64_t> kBandWeights = {4, 3, 2, 2, 2};
 
-// The lines of a QTC group made with the contact, matched at the contact's moment as the groups are stored.
-template <class QtcFile>
-int QtcLinesOf(QtcFile* file, const TQsoRecord& qso) {
-  if (!file) return 0;
-  const DateTime when = qso.When();
-  return file->LinesNear(qso.Call, when.time, when.date);
-}
-
 }  // namespace
 
 // --- The listing. ---
@@ -45,11 +38,29 @@ std::string TWaeColumns::FormatLogLine(const TQsoRecord& qso, std::string_view d
                                  PadLeft(std::to_string(qso.RecdSerial), 4, '0'), PadRight(qso.Country, 5),
                                  qso.CountryMult ? " C " : "   ", qso.Points);
   if (qso.Dupe) line += "-DUPE";
-  const int sent = QtcLinesOf(sent_, qso);
-  const int received = QtcLinesOf(received_, qso);
-  if (sent > 0) line += fmt::format("  {}S", sent);
-  if (received > 0) line += fmt::format("  {}R", received);
+  const Lines lines = LinesOf(qso);
+  if (lines.sent > 0) line += fmt::format("  {}S", lines.sent);
+  if (lines.received > 0) line += fmt::format("  {}R", lines.received);
   return line;
+}
+
+void TWaeColumns::BeginListing(const std::vector<TQsoRecord>& contacts) const {
+  lines_.clear();
+  const std::vector<int> sent = sent_ ? sent_->LinesByContact(contacts) : std::vector<int>(contacts.size());
+  const std::vector<int> received =
+      received_ ? received_->LinesByContact(contacts) : std::vector<int>(contacts.size());
+  for (size_t i = 0; i < contacts.size(); ++i) {
+    if (sent[i] == 0 && received[i] == 0) continue;
+    const TQsoRecord& qso = contacts[i];
+    Lines& kept = lines_[{qso.Date, qso.Time.count(), qso.Call}];
+    kept.sent += sent[i];
+    kept.received += received[i];
+  }
+}
+
+TWaeColumns::Lines TWaeColumns::LinesOf(const TQsoRecord& qso) const {
+  const auto found = lines_.find({qso.Date, qso.Time.count(), qso.Call});
+  return found == lines_.end() ? Lines{} : found->second;
 }
 
 std::string_view TWaeColumns::LogHeader() const {
@@ -60,8 +71,9 @@ void TWaeColumns::CountOnPage(const TQsoRecord& qso, PageTotals& totals) const {
   if (qso.CountryMult) ++totals[kCountries];
   if (!qso.Dupe) ++totals[kContacts];
   totals[kPoints] += qso.Points;
-  totals[kSent] += QtcLinesOf(sent_, qso);
-  totals[kReceived] += QtcLinesOf(received_, qso);
+  const Lines lines = LinesOf(qso);
+  totals[kSent] += lines.sent;
+  totals[kReceived] += lines.received;
 }
 
 std::vector<std::string> TWaeColumns::PageFooter(int page_number, const PageTotals& totals) const {
@@ -80,9 +92,22 @@ TWaeContest::TWaeContest(const ContestEnvironment& environment) : TContest(envir
 
 TWaeContest::~TWaeContest() = default;
 
+// The marks are put right at every start, whatever happened to the log or the groups since, with no pass
+// over the log of their own.
+void TWaeContest::ContactLoaded(const StoredQso& stored) {
+  if (send_ && send_->MayChange(stored.qso)) loaded_marks_.push_back(stored);
+}
+
 void TWaeContest::AfterLoad() {
-  if (send_) send_->MarkReportedContacts();
+  if (send_) send_->SyncMarks({}, std::exchange(loaded_marks_, {}));
   Recount();
+}
+
+void TWaeContest::AfterChange(const StoredQso* logged) {
+  if (!send_) return;
+  // A contact just logged is named by no stored line nearly always, and then nothing needs a look.
+  if (logged && logged->qso.RecdQth.empty() && !send_->Names(logged->qso)) return;
+  send_->SyncMarks();
 }
 
 void TWaeContest::CallEntered(std::string_view call, TQsoRecord& qso) {
@@ -178,8 +203,9 @@ void TWaeContest::SendQtc(std::string_view call, Band band, QtcScreens& screens)
   if (!send_) return;
   const std::string station(call);
   const bool same = !Trim(station).empty() && SameContinent(station);
-  send_->SendQtc(station, band, same, recv_.get(),
-                 [&](TQtcSendRec& group) { return screens.SendScreen(group); });
+  send_->SendQtc(station, band, same, recv_.get(), [&](TQtcSendRec& group, std::string_view refusal) {
+    return screens.SendScreen(group, refusal);
+  });
   ShowChange();
 }
 

@@ -2,7 +2,9 @@
 // traffic, each line sent or received adding a point. The contest owns the two QTC files.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "contest/base/contest.h"
 #include "contest/qtc/qtcrecv.h"
@@ -16,12 +18,23 @@ class TWaeColumns : public LogColumns {
   TWaeColumns(TQtcSFile* sent, TQtcRObj* received) : sent_(sent), received_(received) {}
   std::string FormatLogLine(const TQsoRecord& qso, std::string_view date_text) const override;
   std::string_view LogHeader() const override;
+  void BeginListing(const std::vector<TQsoRecord>& contacts) const override;
+  void EndListing() const override { lines_.clear(); }
   void CountOnPage(const TQsoRecord& qso, PageTotals& totals) const override;
   std::vector<std::string> PageFooter(int page_number, const PageTotals& totals) const override;
 
  private:
+  // The QTC lines sent and received that the listing counts on a contact.
+  struct Lines {
+    int sent = 0, received = 0;
+  };
+  Lines LinesOf(const TQsoRecord& qso) const;
+
   TQtcSFile* sent_;
   TQtcRObj* received_;
+  // Worked out over the whole log while a listing is made: the lines of each contact that has any, by its
+  // date, time and call. Outside a listing (the printer echo of a contact) a line shows none.
+  mutable std::map<std::tuple<DayNumber, int32_t, std::string>, Lines> lines_;
 };
 
 class TWaeContest : public TContest {
@@ -61,7 +74,10 @@ class TWaeContest : public TContest {
   void ClearMults() override {}
   void CountMults(TCounters& counters) const override;
   int64_t ScoreOf(const TCounters& counters) const override;
+  void ContactLoaded(const StoredQso& stored) override;
   void AfterLoad() override;
+  // The marks follow the stored groups: a contact deleted, edited or logged into a freed slot.
+  void AfterChange(const StoredQso* logged) override;
 
  private:
   // Whether the call is of the own continent, to which no QTC goes and from which none comes.
@@ -70,6 +86,8 @@ class TWaeContest : public TContest {
   std::unique_ptr<TQtcSFile> send_;
   std::unique_ptr<TQtcRObj> recv_;
   std::unique_ptr<TWaeColumns> columns_;
+  // While the log is read at start-up: the contacts whose QTC mark may have to change.
+  std::vector<StoredQso> loaded_marks_;
 };
 
 }  // namespace zebu
