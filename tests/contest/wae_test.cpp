@@ -219,6 +219,23 @@ TEST(Wae, TheListingsCountEachGroupOnOneContactSoThatTheyAddUpToTheLinesExchange
   EXPECT_NE(listing("40").find("QTC's(tx)=0   QTC's(rx)=2"), std::string::npos);
 }
 
+// A contact stored on the day before with a time past 86,400 s was made on the group's own day.
+TEST(Wae, AGroupCountsOnAContactStoredPastMidnight) {
+  TestStation station(Contest::Wae);
+  for (const char* call : {"G3XYZ", "OH2BH"}) station.Log({.call = call, .serial = 1});
+  const StoredQso logged = station.Log({.call = "DL1ABC", .serial = 5});
+  Wae(station).QtcSendFile()->SendQtc("DL1ABC", Band::M20, false, nullptr, Accept());
+  ASSERT_EQ(Wae(station).QtcSendFile()->Current.Count, "02");
+  TQsoRecord moved = logged.qso;
+  moved.Date = DayNumber(static_cast<uint16_t>(logged.qso.Date) - 1);
+  moved.Time = logged.qso.Time + TimeOfDay{86400};
+  ASSERT_EQ(station.Rules().EditQso(logged, moved).qso.Time, moved.Time);
+  station.Rules().PrintBandLogs();
+  const std::string all = *station.Disk().FileBytes("TEST.ALL");
+  EXPECT_NE(all.find("DL1ABC       599 0003 599 0005 DL     C 1  2S\r\n"), std::string::npos) << all;
+  EXPECT_NE(all.find("QTC's(tx)=2"), std::string::npos) << all;
+}
+
 TEST(Wae, AMissingIndexIsRebuiltAtTheNextStart) {
   TestStation station(Contest::Wae);
   station.Log({.call = "DL1ABC", .serial = 1});
