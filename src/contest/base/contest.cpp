@@ -148,9 +148,10 @@ int TContest::LoadData() {
     ScoreContact(qso);
     scoring_key_.reset();
     if (DerivedFieldsDiffer(qso, stored.qso)) log_->PutQsoAt(stored.number, qso);
-    Keep({stored.number, stored.key, qso});
-    ContactLoaded({stored.number, stored.key, qso});
-    rate_win_->AddEvent(qso.When());
+    const StoredQso loaded{stored.number, stored.key, std::move(qso)};
+    Keep(loaded);
+    ContactLoaded(loaded);
+    rate_win_->AddEvent(loaded.qso.When());
   }
   country_->ClearCurrent();
   const auto taken = std::chrono::duration_cast<std::chrono::seconds>(env_.ui.Now() - started).count();
