@@ -50,6 +50,21 @@ void LogContact(TmuxSession& session, const std::string& call, const std::string
   ASSERT_TRUE(session.WaitFor(call + " ")) << call;
 }
 
+// Leaves the logger with Alt-Q and Y; true when it ended with exit code 0.
+bool Leave(TmuxSession& session) {
+  session.Send({"M-q"});
+  if (!session.WaitFor("Exit to DOS (Y/N) ?")) return false;
+  session.Send({"y"});
+  return session.WaitForExit() == 0;
+}
+
+// Past Set My Information, as far as the start's line of the contacts loaded.
+bool Started(TmuxSession& session, const std::string& loaded) {
+  if (!session.WaitFor("Set My Information")) return false;
+  session.Send({"Escape"});
+  return session.WaitFor(loaded);
+}
+
 TEST(WaeQtc, SendReceiveRestartAndReport) {
   PtyRing modem(2);
   const StationFolder folder(
@@ -106,16 +121,12 @@ TEST(WaeQtc, SendReceiveRestartAndReport) {
     EXPECT_EQ(RowOf(station, "/DL1ABC "), 0);
     station.Send({"C-j"});
     ASSERT_TRUE(station.WaitFor("QTC sent data saved to disk."));
-    station.Send({"M-w", "M-q"});
-    ASSERT_TRUE(station.WaitFor("Exit to DOS (Y/N) ?"));
-    station.Send({"y"});
-    ASSERT_EQ(station.WaitForExit(), 0);
+    station.Send({"M-w"});
+    ASSERT_TRUE(Leave(station));
   }
 
   TmuxSession again(folder.Path(), zebu);
-  ASSERT_TRUE(again.WaitFor("Set My Information"));
-  again.Send({"Escape"});
-  ASSERT_TRUE(again.WaitFor("4 QSOs loaded."));
+  ASSERT_TRUE(Started(again, "4 QSOs loaded."));
   // Nothing is left to send after the restart.
   again.Type("SM0ZZ");
   again.Send({"C-s"});
@@ -186,16 +197,11 @@ TEST(WaeQtc, TheMarksFollowTheGroupsAndTheEditScreenSaysWhyItStays) {
     LogContact(station, "F5AAA", "3");
     station.Send({"C-a"});
     EXPECT_TRUE(station.WaitFor("QTC's available: 1 "));
-    station.Send({"M-q"});
-    ASSERT_TRUE(station.WaitFor("Exit to DOS (Y/N) ?"));
-    station.Send({"y"});
-    ASSERT_EQ(station.WaitForExit(), 0);
+    ASSERT_TRUE(Leave(station));
   }
 
   TmuxSession again(folder.Path(), zebu);
-  ASSERT_TRUE(again.WaitFor("Set My Information"));
-  again.Send({"Escape"});
-  ASSERT_TRUE(again.WaitFor("2 QSOs loaded."));
+  ASSERT_TRUE(Started(again, "2 QSOs loaded."));
   again.Type("SM0ZZ");
   again.Send({"C-s"});
   ASSERT_TRUE(again.WaitFor("QTC 002/01 SM0ZZ"));
